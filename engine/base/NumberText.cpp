@@ -1,0 +1,54 @@
+#include "engine/base/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+template <typename T>
+std::string toText(T v) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  if (ec != std::errc{}) return "0";
+  return std::string(buf, end);
+}
+
+template <typename T>
+std::optional<T> fromText(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  // from_chars rejects a leading '+', which hand-edited files may contain.
+  if (text.front() == '+') text.remove_prefix(1);
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+}  // namespace
+
+std::string formatFloat(float v) { return std::isfinite(v) ? toText(v) : "0"; }
+std::string formatDouble(double v) { return std::isfinite(v) ? toText(v) : "0"; }
+std::string formatInt(std::int64_t v) { return toText(v); }
+
+std::string formatFixed(double v, int decimals) {
+  if (!std::isfinite(v)) v = 0.0;
+  char buf[128];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  if (ec != std::errc{}) return "0";
+  return std::string(buf, end);
+}
+
+std::optional<float> parseFloat(std::string_view t) {
+  auto v = fromText<float>(t);
+  if (v && !std::isfinite(*v)) return std::nullopt;
+  return v;
+}
+std::optional<double> parseDouble(std::string_view t) {
+  auto v = fromText<double>(t);
+  if (v && !std::isfinite(*v)) return std::nullopt;
+  return v;
+}
+std::optional<int> parseInt(std::string_view t) { return fromText<int>(t); }
+std::optional<std::int64_t> parseInt64(std::string_view t) { return fromText<std::int64_t>(t); }
+
+}  // namespace eng
