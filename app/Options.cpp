@@ -1,0 +1,89 @@
+#include "app/Options.h"
+
+#include "engine/base/NumberText.h"
+
+namespace app {
+
+namespace {
+bool isOption(const std::string& s) { return s.size() > 2 && s[0] == '-' && s[1] == '-'; }
+}  // namespace
+
+std::string usageText() {
+  return "usage: sixman [options]\n"
+         "\n"
+         "With no options the game opens in a window.\n"
+         "\n"
+         "  --headless          run without a window or sound device\n"
+         "  --frames N          number of frames to run (headless and screenshots; default 600)\n"
+         "  --seed S            seed of the random source (default 1)\n"
+         "  --season            with --headless: play one championship season and print it\n"
+         "  --team T            the user's team, 0-15 (with --season)\n"
+         "  --data-dir DIR      folder of the saved data (default $XDG_DATA_HOME/sixman,\n"
+         "                      else ~/.local/share/sixman)\n"
+         "  --screenshot FILE   render N frames and write the last one to FILE (PNG)\n"
+         "  --viewer [CLIP]     show every animation clip in turn, or only CLIP\n"
+         "  --help              show this text\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  auto needValue = [&](std::size_t& i, const std::string& name) -> const std::string* {
+    if (i + 1 >= args.size() || isOption(args[i + 1])) {
+      r.error = name + " needs a value";
+      return nullptr;
+    }
+    return &args[++i];
+  };
+  for (std::size_t i = 0; i < args.size() && r.error.empty(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      if (const std::string* v = needValue(i, a)) {
+        auto n = eng::parseInt64(*v);
+        if (!n || *n < 0)
+          r.error = "--frames needs a whole number of frames, not '" + *v + "'";
+        else {
+          o.frames = static_cast<std::uint64_t>(*n);
+          o.framesGiven = true;
+        }
+      }
+    } else if (a == "--seed") {
+      if (const std::string* v = needValue(i, a)) {
+        auto n = eng::parseInt64(*v);
+        if (!n || *n < 0)
+          r.error = "--seed needs a non-negative whole number, not '" + *v + "'";
+        else {
+          o.seed = static_cast<std::uint64_t>(*n);
+          o.seedGiven = true;
+        }
+      }
+    } else if (a == "--season") {
+      o.season = true;
+    } else if (a == "--team") {
+      if (const std::string* v = needValue(i, a)) {
+        auto n = eng::parseInt(*v);
+        if (!n || *n < 0 || *n > 15)
+          r.error = "--team needs a team number from 0 to 15, not '" + *v + "'";
+        else
+          o.team = *n;
+      }
+    } else if (a == "--data-dir") {
+      if (const std::string* v = needValue(i, a)) o.dataDir = *v;
+    } else if (a == "--screenshot") {
+      if (const std::string* v = needValue(i, a)) o.screenshot = *v;
+    } else if (a == "--viewer") {
+      o.viewer = true;
+      if (i + 1 < args.size() && !isOption(args[i + 1])) o.viewerClip = args[++i];
+    } else {
+      r.error = "unknown option '" + a + "'";
+    }
+  }
+  if (r.error.empty() && o.season && !o.headless) r.error = "--season needs --headless";
+  return r;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the sixman program.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  std::uint64_t frames = 600;
+  bool framesGiven = false;
+  std::uint64_t seed = 1;
+  bool seedGiven = false;
+  bool season = false;
+  std::optional<int> team;
+  std::string dataDir;
+  std::string screenshot;
+  bool viewer = false;
+  std::string viewerClip;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line was understood
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace app
