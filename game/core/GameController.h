@@ -1,12 +1,18 @@
 #pragma once
 // App-wide settings of the game, and the one persistent controller object that survives
 // scene loads. The settings are process-wide and keep their defaults until changed.
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
 #include "game/core/GameTypes.h"
 
 namespace game {
+
+class HostChannel;
+
+// Where the host's promotion view is shown.
+enum class FeatureViewPosType : int { MIDDLE = 0, LEFT = 1, RIGHT = 2, MIDDLE_LONG = 3 };
 
 class GameController : public eng::Component {
  public:
@@ -46,6 +52,41 @@ class GameController : public eng::Component {
   static void setRandomOpponet(TeamName userTeam);
   // Every setting back to its default (tests, and a fresh start of the app).
   static void resetSettings();
+
+  // --- Host bridge. Without a host every call does nothing and every query answers false,
+  // 0 or the local value, so the game runs fully on its own data. ---
+  // The host's channel while one answers; null without a host.
+  static HostChannel* currentActivity;
+  // The coin header's refresh, set by the screen that shows it.
+  static std::function<void()> onCoinsChanged;
+  static constexpr int REWARDED_VIDEO_COINS = 200;
+
+  // Connects to the host once per process (`isInit`).
+  static void init();
+  static bool hasHost();
+  static void hideFakeLoading();
+  static void disableFeatureScreen();
+  static void showFeatureView(FeatureViewPosType position);
+  static void hideFeatureView();
+  static void showFullScreenSmall();
+  static bool isFullScreenSmallShowing();
+  static void hideFullScreenSmall();
+  // Coins and fans: the host's count when there is a host, else the saved copy.
+  static int getGoldAmounts();
+  static int getFanAmounts();
+  // The saved copy is written in every case; the host gets the count when present.
+  static void saveGoldAmounts(int coins);
+  static void saveFanAmounts(int fans);
+  static void moreGames();
+  static void directToMarket();
+  static void quitGame();
+  static bool canShowAdsVersion();
+  static bool isVideoReady();
+  static void playVideo();
+
+  // Callbacks from the host.
+  static void onAndroidCreate(const std::string& message);
+  static void onRewardedVideoFinished();
 
   void onCreate() override;
   void onDestroy() override;
