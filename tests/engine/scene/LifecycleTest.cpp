@@ -23,8 +23,8 @@ struct Probe : eng::Component {
 };
 
 TEST(Lifecycle, DeactivatingAParentDisablesTheWholeSubtreeButNotInactiveChildren) {
+  std::vector<std::string> log;  // outlives the engine, whose shutdown still calls back
   eng::Harness h;
-  std::vector<std::string> log;
   eng::Object* parent = h.scene().createObject("parent");
   eng::Object* child = h.scene().createObject("child", parent);
   eng::Object* sleeper = h.scene().createObject("sleeper", parent);
@@ -56,8 +56,8 @@ TEST(Lifecycle, DeactivatingAParentDisablesTheWholeSubtreeButNotInactiveChildren
 }
 
 TEST(Lifecycle, ReParentingUnderAnInactiveParentDeactivates) {
+  std::vector<std::string> log;  // outlives the engine, whose shutdown still calls back
   eng::Harness h;
-  std::vector<std::string> log;
   eng::Object* off = h.scene().createObject("off");
   off->setActive(false);
   eng::Object* o = h.scene().createObject("o");
@@ -70,8 +70,8 @@ TEST(Lifecycle, ReParentingUnderAnInactiveParentDeactivates) {
 }
 
 TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameThenRefsReadNull) {
+  std::vector<std::string> log;  // outlives the engine, whose shutdown still calls back
   eng::Harness h;
-  std::vector<std::string> log;
   eng::Object* parent = h.scene().createObject("parent");
   eng::Object* child = h.scene().createObject("child", parent);
   auto* pc = parent->addComponent<Probe>(&log, "p");
@@ -100,8 +100,8 @@ TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameThenRefsReadNull) {
 }
 
 TEST(Lifecycle, DelayedCallsAreCancelledWhenTheirOwnerIsDeactivatedOrDestroyed) {
+  std::vector<std::string> log;  // outlives the engine, whose shutdown still calls back
   eng::Harness h;
-  std::vector<std::string> log;
   eng::Object* a = h.scene().createObject("a");
   auto* pa = a->addComponent<Probe>(&log, "a");
   eng::Object* b = h.scene().createObject("b");
@@ -124,8 +124,8 @@ TEST(Lifecycle, DelayedCallsAreCancelledWhenTheirOwnerIsDeactivatedOrDestroyed) 
 }
 
 TEST(Lifecycle, GameTimeCallsFreezeUnderPauseAndRealTimeCallsDoNot) {
+  std::vector<std::string> log;  // outlives the engine, whose shutdown still calls back
   eng::Harness h;
-  std::vector<std::string> log;
   auto* p = h.scene().createObject("p")->addComponent<Probe>(&log, "p");
   bool game = false, real = false;
   p->invoke(0.5, [&] { game = true; });
@@ -140,8 +140,8 @@ TEST(Lifecycle, GameTimeCallsFreezeUnderPauseAndRealTimeCallsDoNot) {
 }
 
 TEST(Lifecycle, SceneLoadsAtTheEndOfTheFrameAndKeptObjectsSurvive) {
+  std::vector<std::string> log;  // outlives the engine, whose shutdown still calls back
   eng::Harness h;
-  std::vector<std::string> log;
   h.engine().scenes().registerScene(0, "menu", [&](eng::Scene& s) {
     s.createObject("menuThing")->addComponent<Probe>(&log, "menu");
     eng::Object* keeper = s.createObject("keeper");
