@@ -1,0 +1,53 @@
+#pragma once
+// Draws the render state with OpenGL ES 3.0: every enabled camera in depth order (its
+// viewport, clear mode, culling mask and target texture), then the screen pictures and
+// texts ordered by depth. Needs a current GL context.
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/GlResources.h"
+#include "engine/backends/sdl/GlShaders.h"
+
+namespace eng {
+class Camera;
+struct Material;
+}
+
+namespace eng::gl {
+
+struct FrameStats {
+  int cameras = 0;
+  int drawCalls = 0;
+  int culled = 0;
+};
+
+class GlRenderer {
+ public:
+  GlRenderer() = default;
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  bool init(std::string& error);
+  void shutdown();
+  // Draws one frame into the default framebuffer of `width` x `height` pixels.
+  void draw(int width, int height);
+  const FrameStats& stats() const { return stats_; }
+
+ private:
+  struct Item;
+  void drawCamera(const Camera& camera, int screenWidth, int screenHeight);
+  void drawSky(const Mat4& viewProj, const Vec3& camPos);
+  void drawItem(const Item& item, const Mat4& viewProj, const Vec3& camPos);
+  void applyMaterial(const Material& m, const WorldProgram& p);
+  void drawScreen(int width, int height);
+
+  Programs programs_;
+  GlResources resources_;
+  GLuint skyVao_ = 0, skyVbo_ = 0;
+  GLuint screenVao_ = 0, screenVbo_ = 0;
+  bool ready_ = false;
+  FrameStats stats_;
+};
+
+}  // namespace eng::gl

@@ -1,0 +1,205 @@
+#include "engine/backends/sdl/GlShaders.h"
+
+#include <vector>
+
+namespace eng::gl {
+
+namespace {
+
+const char* const kWorldVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColour;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform vec4 uTexST;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColour;
+out vec3 vWorld;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = uNormalMat * aNormal;
+  vUv = aUv * uTexST.xy + uTexST.zw;
+  vColour = aColour;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kWorldFragment = R"(
+precision highp float;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColour;
+in vec3 vWorld;
+uniform sampler2D uTex;
+uniform vec4 uColour;
+uniform vec3 uSunDir;
+uniform vec3 uSunColour;
+uniform vec3 uAmbSky;
+uniform vec3 uAmbGround;
+uniform vec3 uCamPos;
+uniform vec3 uFogColour;
+uniform vec3 uFog;  // start, end, on
+out vec4 outColour;
+void main() {
+  vec4 base = texture(uTex, vUv) * uColour * vColour;
+  vec3 c = base.rgb;
+#ifdef LIT
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  float d = max(dot(n, -uSunDir), 0.0);
+  vec3 amb = mix(uAmbGround, uAmbSky, n.y * 0.5 + 0.5);
+  c *= amb + uSunColour * d;
+#endif
+  float dist = length(vWorld - uCamPos);
+  float f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
+  outColour = vec4(mix(c, uFogColour, f), base.a);
+}
+)";
+
+const char* const kScreenVertex = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+  vUv = aUv;
+  vColour = aColour;
+  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kScreenFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTex;
+out vec4 outColour;
+void main() { outColour = clamp(texture(uTex, vUv) * vColour, 0.0, 1.0); }
+)";
+
+const char* const kSkyVertex = R"(
+layout(location = 0) in vec2 aPos;
+out vec2 vNdc;
+void main() {
+  vNdc = aPos;
+  gl_Position = vec4(aPos, 0.9999, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCamPos;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec4 outColour;
+void main() {
+  vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(p.xyz / p.w - uCamPos);
+  vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.55)) : mix(uHorizon, uGround, min(1.0, -dir.y * 6.0));
+  outColour = vec4(c, 1.0);
+}
+)";
+
+GLuint compile(GLenum type, const std::string& source, std::string& error) {
+  const GLuint s = glCreateShader(type);
+  const char* src = source.c_str();
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    GLint len = 0;
+    glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
+    std::vector<char> log(static_cast<std::size_t>(len > 1 ? len : 1));
+    glGetShaderInfoLog(s, len, nullptr, log.data());
+    error = std::string("shader compile: ") + log.data();
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+GLuint link(const std::string& vs, const std::string& fs, std::string& error) {
+  const std::string head = "#version 300 es\n";
+  const GLuint v = compile(GL_VERTEX_SHADER, head + vs, error);
+  if (!v) return 0;
+  const GLuint f = compile(GL_FRAGMENT_SHADER, fs.rfind("#version", 0) == 0 ? fs : head + fs, error);
+  if (!f) {
+    glDeleteShader(v);
+    return 0;
+  }
+  const GLuint p = glCreateProgram();
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    GLint len = 0;
+    glGetProgramiv(p, GL_INFO_LOG_LENGTH, &len);
+    std::vector<char> log(static_cast<std::size_t>(len > 1 ? len : 1));
+    glGetProgramInfoLog(p, len, nullptr, log.data());
+    error = std::string("shader link: ") + log.data();
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+bool buildWorld(WorldProgram& w, bool lit, std::string& error) {
+  const std::string fs = std::string("#version 300 es\n") + (lit ? "#define LIT 1\n" : "") + kWorldFragment;
+  w.id = link(kWorldVertex, fs, error);
+  if (!w.id) return false;
+  w.model = glGetUniformLocation(w.id, "uModel");
+  w.viewProj = glGetUniformLocation(w.id, "uViewProj");
+  w.normalMat = glGetUniformLocation(w.id, "uNormalMat");
+  w.texST = glGetUniformLocation(w.id, "uTexST");
+  w.tex = glGetUniformLocation(w.id, "uTex");
+  w.colour = glGetUniformLocation(w.id, "uColour");
+  w.sunDir = glGetUniformLocation(w.id, "uSunDir");
+  w.sunColour = glGetUniformLocation(w.id, "uSunColour");
+  w.ambSky = glGetUniformLocation(w.id, "uAmbSky");
+  w.ambGround = glGetUniformLocation(w.id, "uAmbGround");
+  w.camPos = glGetUniformLocation(w.id, "uCamPos");
+  w.fogColour = glGetUniformLocation(w.id, "uFogColour");
+  w.fog = glGetUniformLocation(w.id, "uFog");
+  return true;
+}
+
+}  // namespace
+
+bool buildPrograms(Programs& out, std::string& error) {
+  if (!buildWorld(out.lit, true, error) || !buildWorld(out.unlit, false, error)) return false;
+  out.screen.id = link(kScreenVertex, kScreenFragment, error);
+  if (!out.screen.id) return false;
+  out.screen.screen = glGetUniformLocation(out.screen.id, "uScreen");
+  out.screen.tex = glGetUniformLocation(out.screen.id, "uTex");
+  out.sky.id = link(kSkyVertex, kSkyFragment, error);
+  if (!out.sky.id) return false;
+  out.sky.invViewProj = glGetUniformLocation(out.sky.id, "uInvViewProj");
+  out.sky.camPos = glGetUniformLocation(out.sky.id, "uCamPos");
+  out.sky.top = glGetUniformLocation(out.sky.id, "uTop");
+  out.sky.horizon = glGetUniformLocation(out.sky.id, "uHorizon");
+  out.sky.ground = glGetUniformLocation(out.sky.id, "uGround");
+  return true;
+}
+
+void destroyPrograms(Programs& p) {
+  for (GLuint id : {p.lit.id, p.unlit.id, p.screen.id, p.sky.id})
+    if (id) glDeleteProgram(id);
+  p = Programs{};
+}
+
+}  // namespace eng::gl

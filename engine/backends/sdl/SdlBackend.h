@@ -1,0 +1,81 @@
+#pragma once
+// The desktop platform: an SDL2 window with an OpenGL ES 3.0 context, its events as the
+// engine's input, the render state drawn every frame, screenshots. Also runs without a
+// display through SDL's offscreen video driver (EGL), for tests and screenshots.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/GlRenderer.h"
+#include "engine/backends/sdl/SdlInput.h"
+#include "engine/scene/Engine.h"
+
+namespace eng::sdl {
+
+struct SdlConfig {
+  int width = 800;
+  int height = 480;
+  std::string title = "Six-Man Football";
+  // No window on screen: prefer the offscreen video driver.
+  bool offscreen = false;
+  // A fixed frame length (screenshots and benchmarks); unset: the wall clock.
+  std::optional<double> fixedFrameTime;
+  bool vsync = true;
+};
+
+class SdlBackend : public Backend {
+ public:
+  explicit SdlBackend(SdlConfig config = {});
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // Creates the window and the GL context; false (see error()) when there is no video.
+  bool open();
+  bool isOpen() const { return context_ != nullptr; }
+  const std::string& error() const { return error_; }
+  std::string videoDriver() const;
+  std::string glRenderer() const;
+
+  double frameSeconds() override;
+  bool pollEvents(std::vector<InputEvent>& out) override;
+  void present() override;
+
+  // The next presented frame is read back (and written to `pngPath` when given).
+  void requestCapture(std::string pngPath = {});
+  // The last captured frame, RGBA with the top row first.
+  const std::vector<std::uint8_t>& capturedPixels() const { return captured_; }
+  int capturedWidth() const { return capturedWidth_; }
+  int capturedHeight() const { return capturedHeight_; }
+  // Whether the last requested PNG was written.
+  bool captureWritten() const { return captureWritten_; }
+
+  const gl::FrameStats& frameStats() const { return renderer_.stats(); }
+  void toggleFullscreen();
+
+ private:
+  void close();
+  void refreshSize();
+  void openGamepads();
+
+  SdlConfig config_;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  std::vector<SDL_GameController*> pads_;
+  gl::GlRenderer renderer_;
+  SurfaceSize size_;
+  std::string error_;
+  bool sdlStarted_ = false;
+  std::uint64_t lastCounter_ = 0;
+  bool captureRequested_ = false;
+  std::string capturePath_;
+  std::vector<std::uint8_t> captured_;
+  int capturedWidth_ = 0;
+  int capturedHeight_ = 0;
+  bool captureWritten_ = false;
+};
+
+}  // namespace eng::sdl
