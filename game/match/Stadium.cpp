@@ -1,21 +1,283 @@
 #include "game/match/Stadium.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Log.h"
+#include "engine/base/Rounding.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "game/core/GameController.h"
+#include "game/core/MathHelper.h"
+#include "game/core/MessageDispatcher.h"
 #include "game/core/Telegram.h"
+#include "game/core/TimeScale.h"
+#include "game/match/GlobalStadiumState.h"
+#include "game/match/MatchField.h"
+#include "game/match/MatchProgressStore.h"
+#include "game/match/hooks/MatchHooks.h"
+#include "game/players/Player.h"
+#include "game/team/FormationController.h"
+#include "game/team/Team.h"
+#include "game/team/TeamParameterFactory.h"
 
 namespace game {
 
-Stadium::Stadium() : stateMachine(*this) {}
+namespace {
+// Just inside the end zone: reaching it means a touchdown, not a first down.
+constexpr float kInsideEndZone = 0.1f;
+}  // namespace
+
+Stadium::Stadium() : stateMachine(*this), clock(std::make_unique<Clock>(GameController::totalMatchMinute)) {
+  stateMachine.setGlobalState(GlobalStadiumState::getInstance());
+}
+
+Stadium::~Stadium() = default;
 
 Stadium* Stadium::getInstance() {
   if (!instance) eng::Log::debug("forget instance Stadium");
   return instance;
 }
 
+void Stadium::onCreate() {
+  MonoInstance<Stadium>::onCreate();
+  GameController::hasWaitFakeLoadingOver = true;
+  if (GameController::isDemo) return;
+  TeamParameterFactory::init();
+  clock = std::make_unique<Clock>(GameController::totalMatchMinute);
+}
+
+void Stadium::onDestroy() {
+  MonoInstance<Stadium>::onDestroy();
+  FormationController::setStaticToNull();
+}
+
+void Stadium::onUpdate(float deltaTime) {
+  if (GameController::isDemo || MatchHooks::screens().isChanging()) return;
+  stateMachine.update(deltaTime);
+  repeatCount = FormationController::repeatCount;
+}
+
+void Stadium::useMatchField() {
+  using namespace MatchField;
+  boundry = {-SIDELINE, -END_LINE, WIDTH, LENGTH};
+  endZoneBack = {-SIDELINE, -END_LINE, WIDTH, END_ZONE_DEPTH};
+  endZoneForward = {-SIDELINE, GOAL_LINE, WIDTH, END_ZONE_DEPTH};
+}
+
+Team* Stadium::findOrCreateTeam(const std::string& name) {
+  eng::Scene& scene = object().scene();
+  eng::Object* o = scene.find(name);
+  if (!o) o = scene.createObject(name);
+  Team* team = o->getComponent<Team>();
+  return team ? team : o->addComponent<Team>();
+}
+
+void Stadium::createTeams() {
+  if (!blueTeam) blueTeam = findOrCreateTeam("BlueTeam");
+  if (!redTeam) redTeam = findOrCreateTeam("RedTeam");
+
+  blueTeam->teamName = MatchHooks::career().userTeam();
+  blueTeam->stadium = this;
+  blueTeam->opponent = redTeam;
+  blueTeam->attackDirection = AttackDirection::FORWARD;
+  blueTeam->isUserTeam = true;
+  blueTeam->isOffensive = isUserFirstOffensive;
+
+  redTeam->teamName = GameController::userOpponetTeam;
+  redTeam->stadium = this;
+  redTeam->opponent = blueTeam;
+  redTeam->attackDirection = AttackDirection::BACK;
+  redTeam->isUserTeam = false;
+  redTeam->isOffensive = !isUserFirstOffensive;
+
+  blueTeam->init();
+  redTeam->init();
+  MatchHooks::fieldMarkers().init();
+}
+
+void Stadium::initState() {
+  stateMachine.initState(isChampionshipMode(GameController::gameMode) ? coinTossState : prepareState);
+}
+
+bool Stadium::isInStadium(const eng::Vec3& point) const { return MathHelper::isInRect(boundry, point); }
+
+bool Stadium::isInEndZone(const Rect& endZone, const eng::Vec3& point) const {
+  return MathHelper::isInRect(endZone, point);
+}
+
 void Stadium::handleMessage(const Telegram& telegram) {
   if (!GameController::isDemo) stateMachine.handleMessage(telegram);
   if (tutorial && tutorial->isTutorialRunning()) tutorial->handleMessage(telegram);
 }
+
+void Stadium::setCurrentStartScrimmageLine() {
+  if (!currentCtrlTeam) return eng::Log::warning("no team in possession for the start line");
+  scrimmageLine = currentCtrlTeam->getStartScrimmageLine();
+}
+
+float Stadium::targetLineFrom(float z) const {
+  if (!currentCtrlTeam || currentCtrlTeam->attackDirection == AttackDirection::FORWARD)
+    return z > 0.0f ? forwardGoalLine() + kInsideEndZone : 0.0f;
+  return z > 0.0f ? 0.0f : backGoalLine() - kInsideEndZone;
+}
+
+void Stadium::setTargetLine() { targetLine = targetLineFrom(scrimmageLine); }
+
+void Stadium::completeCurrentDown(float z) {
+  targetLine = targetLineFrom(z);
+  downCount = 1;
+}
+
+bool Stadium::isBeyongTargetLine(float z) const {
+  if (!currentCtrlTeam || currentCtrlTeam->attackDirection == AttackDirection::FORWARD) return z >= targetLine;
+  return z <= targetLine;
+}
+
+void Stadium::checkScrimmageLine() {
+  if (scrimmageLine > forwardGoalLine() - MathHelper::yard)
+    scrimmageLine = forwardGoalLine() - MathHelper::yard;
+  else if (scrimmageLine < backGoalLine() + MathHelper::yard)
+    scrimmageLine = backGoalLine() + MathHelper::yard;
+}
+
+void Stadium::turnover() {
+  if (!currentCtrlTeam || !currentCtrlTeam->opponent) return eng::Log::warning("turnover without a team in possession");
+  Team* next = currentCtrlTeam->opponent;
+  currentCtrlTeam->isOffensive = false;
+  next->isOffensive = true;
+  currentCtrlTeam = next;
+  downCount = 1;
+  MatchHooks::scoreBoard().updateAttack(next->isUserTeam);
+}
+
+void Stadium::onScore(const Team* scorer) {
+  if (!scorer) scorer = currentCtrlTeam;
+  if (!scorer || !blueTeam || !redTeam) return;
+  if (blueTeam->score == 0 && redTeam->score == 0) isUserFirstScore = scorer->isUserTeam;
+}
+
+void Stadium::calculateYard(float z) {
+  Team* team = currentCtrlTeam;
+  if (!team) return eng::Log::warning("yards without a team in possession");
+  float gain = z - team->downStartMeterLine;
+  if (team->attackDirection == AttackDirection::BACK) gain = -gain;
+  currentOffenseMeter = gain;
+  if (gain <= 0.0f) return;
+  // A kick-off return is a run, whatever the previous play was.
+  if (offensiveType == OffensiveType::PASS && gameStep != GameStep::KICK_OFF)
+    team->passMeters += gain;
+  else
+    team->runMeters += gain;
+}
+
+void Stadium::calculateMatchResult() {
+  const int user = blueTeam ? blueTeam->score : 0;
+  const int opponent = redTeam ? redTeam->score : 0;
+  if (user > opponent)
+    matchResult = MatchReulstType::Win;
+  else if (user == opponent && GameController::gameMode == GameMode::CHAMPIONSHIPS_KNOCK_OUT)
+    matchResult = MatchReulstType::Win;
+  else if (user < opponent)
+    matchResult = MatchReulstType::Lose;
+  else
+    matchResult = MatchReulstType::Planish;
+}
+
+bool Stadium::isEndDown() const { return endDownState && stateMachine.isInState(endDownState); }
+
+void Stadium::pause() {
+  TimeScale::setPaused(true);
+  if (blueTeam) blueTeam->pause();
+  if (redTeam) redTeam->pause();
+  isGamePause = true;
+}
+
+void Stadium::exitPause() {
+  TimeScale::setPaused(false);
+  if (blueTeam) blueTeam->exitPause();
+  if (redTeam) redTeam->exitPause();
+  isGamePause = false;
+}
+
+void Stadium::restart() {
+  MatchHooks::screens().startWithTeamVersus();
+  stateMachine.changeState(toMainMenuState);
+}
+
+void Stadium::saveProgress(bool isInterception) {
+  if (!blueTeam || !redTeam) return eng::Log::warning("saveProgress before the teams exist");
+  if (isInterception && currentCtrlTeam && currentCtrlTeam->ballHolder) {
+    scrimmageLine = currentCtrlTeam->ballHolder->getPosZ();
+    setTargetLine();
+    downCount = 1;
+  }
+  if (!progressStore) return eng::Log::warning("no store for the match in progress");
+
+  MatchProgress p = progressStore->load();
+  p.hasSavedProgress = true;
+  p.isGuessCoinQuit = false;
+  p.currentTime = clock->getCurrentTime();
+  p.userScore = blueTeam->score;
+  p.opponentScore = redTeam->score;
+  p.isUserOffensive = blueTeam->isOffensive;
+  p.downCount = downCount;
+  p.scrimmageLine = eng::roundToInt(scrimmageLine);
+  p.targetLine = eng::roundToInt(targetLine);
+  p.currentGameStep = static_cast<int>(gameStep == GameStep::INTERCEPTION ? GameStep::NORMAL : gameStep);
+  p.userRunYards = eng::roundToInt(MathHelper::meter2yard(blueTeam->runMeters));
+  p.userPassYards = eng::roundToInt(MathHelper::meter2yard(blueTeam->passMeters));
+  p.opponentRunYards = eng::roundToInt(MathHelper::meter2yard(redTeam->runMeters));
+  p.opponentPassYards = eng::roundToInt(MathHelper::meter2yard(redTeam->passMeters));
+  p.user1stCount = blueTeam->firstDownCount;
+  p.userPerfectCount = blueTeam->perfectCount;
+  p.opponent1stCount = redTeam->firstDownCount;
+  p.opponentPerfectCount = redTeam->perfectCount;
+  progressStore->store(p);
+  eng::Log::info("saveProgress");
+}
+
+void Stadium::readProgress() {
+  if (!blueTeam || !redTeam) return eng::Log::warning("readProgress before the teams exist");
+  if (!progressStore) return eng::Log::warning("no store for the match in progress");
+  const MatchProgress p = progressStore->load();
+
+  clock->setTime(p.currentTime);
+  // The file is not trusted: every value is brought back into its domain.
+  blueTeam->score = std::max(0, p.userScore);
+  redTeam->score = std::max(0, p.opponentScore);
+  blueTeam->isOffensive = p.isUserOffensive;
+  redTeam->isOffensive = !p.isUserOffensive;
+  downCount = (p.downCount >= 1 && p.downCount <= 4) ? p.downCount : 1;
+  const float zMin = boundry.y;
+  const float zMax = boundry.yMax();
+  scrimmageLine = std::clamp(static_cast<float>(p.scrimmageLine), zMin, zMax);
+  targetLine = std::clamp(static_cast<float>(p.targetLine), zMin, zMax);
+  // Rounding to whole metres can bring the lines closer than a yard; keep a yard to go.
+  if (std::fabs(targetLine - scrimmageLine) < MathHelper::yard)
+    scrimmageLine = p.isUserOffensive ? targetLine - MathHelper::yard : targetLine + MathHelper::yard;
+  const bool validStep = p.currentGameStep >= static_cast<int>(GameStep::KICK_OFF) &&
+                         p.currentGameStep <= static_cast<int>(GameStep::EXTRA_POINT);
+  gameStep = validStep ? static_cast<GameStep>(p.currentGameStep) : GameStep::NORMAL;
+  blueTeam->runMeters = MathHelper::yard2meter(static_cast<float>(std::max(0, p.userRunYards)));
+  blueTeam->passMeters = MathHelper::yard2meter(static_cast<float>(std::max(0, p.userPassYards)));
+  redTeam->runMeters = MathHelper::yard2meter(static_cast<float>(std::max(0, p.opponentRunYards)));
+  redTeam->passMeters = MathHelper::yard2meter(static_cast<float>(std::max(0, p.opponentPassYards)));
+  blueTeam->firstDownCount = std::max(0, p.user1stCount);
+  blueTeam->perfectCount = std::max(0, p.userPerfectCount);
+  redTeam->firstDownCount = std::max(0, p.opponent1stCount);
+  redTeam->perfectCount = std::max(0, p.opponentPerfectCount);
+}
+
+void Stadium::deleteProgress() {
+  if (!progressStore) return;
+  MatchProgress p = progressStore->load();
+  p.hasSavedProgress = false;
+  progressStore->store(p);
+}
+
+void Stadium::onChangeEnter() { MessageDispatcher::sendToStadium(nullptr, MessageType::MSG_UI_CHANGE_ENTER); }
+void Stadium::onChangeHalf() { MessageDispatcher::sendToStadium(nullptr, MessageType::MSG_UI_CHANGE_HALF); }
+void Stadium::onChangeExit() { MessageDispatcher::sendToStadium(nullptr, MessageType::MSG_UI_CHANGE_EXIT); }
 
 }  // namespace game

@@ -1,12 +1,20 @@
 #pragma once
-// The match controller of the match scene: it owns the two teams and runs the match's
-// state machine.
+// The match controller of the match scene: it owns the two teams, the field geometry, the
+// line of scrimmage and the target line, the down, the clock, and the rule operations the
+// team states apply at the end of every play.
+#include <memory>
+#include <string>
+
+#include "game/core/GameTypes.h"
 #include "game/core/MonoInstance.h"
+#include "game/core/Rect.h"
 #include "game/core/StateMachine.h"
+#include "game/match/Clock.h"
 
 namespace game {
 
 class Team;
+class MatchProgressStore;
 struct Telegram;
 
 // The tutorial controller hears every message sent to the match controller while the
@@ -21,6 +29,7 @@ class TutorialListener {
 class Stadium : public MonoInstance<Stadium> {
  public:
   Stadium();
+  ~Stadium() override;
 
   // The registered stadium (null, with a debug line, before one exists).
   static Stadium* getInstance();
@@ -28,10 +37,101 @@ class Stadium : public MonoInstance<Stadium> {
   StateMachine<Stadium> stateMachine;
   Team* redTeam = nullptr;
   Team* blueTeam = nullptr;
+  // Field of play with both end zones, and the end zones (built-in defaults; the match
+  // scene puts the match field in with useMatchField).
+  Rect boundry{-18.3f, -45.7f, 36.6f, 91.4f};
+  Rect endZoneBack{-18.3f, -45.7f, 36.6f, 9.1f};
+  Rect endZoneForward{-18.3f, 36.6f, 36.6f, 9.1f};
+  int downCount = 1;
+  float scrimmageLine = 0.0f;
+  float targetLine = 0.0f;
+  bool isGuessOver = false;
+  bool guessResult = false;
+  bool isUserFirstOffensive = true;
+  std::unique_ptr<Clock> clock;
+  Team* currentCtrlTeam = nullptr;
+  OffensiveType offensiveType = OffensiveType::RUN;
+  GameStep gameStep = GameStep::KICK_OFF;
+  float currentOffenseMeter = 0.0f;
+  int addCoins = 0;
+  int addFans = 0;
+  bool isButtonPause = false;
+  bool isButtonResume = false;
+  bool isButtonRestart = false;
+  bool isButtonMainMenu = false;
+  bool isButtonEndDown = false;
+  bool isButtonDefense = false;
+  bool isButtonOffense = false;
+  bool isButtonSecondHalf = false;
+  bool isButttonNextQuarter = false;
+  bool isButtonSetFormation = false;
+  bool isButtonKick = false;
+  bool isGamePause = false;
+  MatchReulstType matchResult = MatchReulstType::Null;
+  bool isUserFirstScore = false;
+  std::string turorialResourceName;
+  int repeatCount = 0;
+
   TutorialListener* tutorial = nullptr;
+  // Where a match in progress is saved (not owned; null: nothing is saved).
+  MatchProgressStore* progressStore = nullptr;
+
+  // The states the match begins in and leaves through; the match states register them.
+  State<Stadium>* coinTossState = nullptr;
+  State<Stadium>* prepareState = nullptr;
+  State<Stadium>* toMainMenuState = nullptr;
+  State<Stadium>* endDownState = nullptr;
+
+  // The field the match scene plays on (goal lines 100 yards apart).
+  void useMatchField();
+  float forwardGoalLine() const { return endZoneForward.y; }
+  float backGoalLine() const { return endZoneBack.y + endZoneBack.height; }
+
+  // Creates the blue (user) and red (computer) team objects if missing and sets them up.
+  void createTeams();
+  // Championship: the coin toss; otherwise the prepare screen.
+  void initState();
+  bool isInStadium(const eng::Vec3& point) const;
+  bool isInEndZone(const Rect& endZone, const eng::Vec3& point) const;
 
   // To the state machine unless the app runs as a demo; also to the tutorial while it runs.
   void handleMessage(const Telegram& telegram);
+
+  void setCurrentStartScrimmageLine();
+  void setTargetLine();
+  // A first down gained at z: the next target from z, and down 1.
+  void completeCurrentDown(float z);
+  bool isBeyongTargetLine(float z) const;
+  // The ball is never spotted closer than a yard to a goal line.
+  void checkScrimmageLine();
+  void turnover();
+  // Call before the points are added: remembers which side scored first. The scorer is
+  // the team in possession unless given (a safety is scored by the defence).
+  void onScore(const Team* scorer = nullptr);
+  void calculateYard(float z);
+  void calculateMatchResult();
+  bool isEndDown() const;
+  void pause();
+  void exitPause();
+  void restart();
+  void saveProgress(bool isInterception);
+  void readProgress();
+  void deleteProgress();
+
+  // Screen-change listener: each becomes a message to this controller.
+  void onChangeEnter();
+  void onChangeHalf();
+  void onChangeExit();
+
+  void onCreate() override;
+  void onDestroy() override;
+  void onUpdate(float deltaTime) override;
+
+  // The target line for the team in possession from reference line z.
+  float targetLineFrom(float z) const;
+
+ private:
+  Team* findOrCreateTeam(const std::string& name);
 };
 
 }  // namespace game

@@ -10,11 +10,24 @@
 namespace game {
 
 class BaseRole;
+class Player;
 class Team;
 struct Telegram;
 
+// Where players get their role objects from (the role pool). Until one is registered a
+// role change only records the type the player should now play.
+class RoleSource {
+ public:
+  virtual ~RoleSource() = default;
+  virtual BaseRole* createRole(RoleType type, Player& owner) = 0;
+  virtual void recycle(BaseRole* role) = 0;
+};
+
 class Player : public eng::Component {
  public:
+  // Not owned; null until the role pool is registered.
+  static inline RoleSource* roleSource = nullptr;
+
   RoleType currentType = RoleType::WAIT;
   BaseRole* currentRole = nullptr;
   BaseRole* preRole = nullptr;
@@ -33,6 +46,15 @@ class Player : public eng::Component {
   bool isActive = false;
   PosType posType = PosType::MIDDLE;
   bool isInMoveAnimation = false;
+
+  bool isPaused = false;
+
+  // The old role exits and goes back to the pool, then a role of `type` is entered.
+  void changeRole(RoleType type);
+  // The match pause: no per-frame or per-step work while paused.
+  void pause();
+  void exitPause();
+  float getPosZ() const;
 
   // Hands the telegram to the current role; a player without a role drops it.
   void handleMessage(const Telegram& telegram);
