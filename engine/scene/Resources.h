@@ -27,12 +27,12 @@ class Resources {
   template <typename T>
   void add(std::string name, std::shared_ptr<T> asset) {
     std::shared_ptr<void> keep = asset;
-    assets_[std::move(name)] = Entry{typeid(T), keep, nullptr, true};
+    assets_.insert_or_assign(std::move(name), Entry{typeid(T), keep, nullptr, true});
   }
   // An asset made on first use and released by unloadUnused when nobody holds it.
   template <typename T>
   void addFactory(std::string name, std::function<std::shared_ptr<T>()> factory) {
-    assets_[std::move(name)] = Entry{typeid(T), nullptr, [f = std::move(factory)]() -> std::shared_ptr<void> { return f(); }, false};
+    assets_.insert_or_assign(std::move(name), Entry{typeid(T), nullptr, [f = std::move(factory)]() -> std::shared_ptr<void> { return f(); }, false});
   }
   template <typename T>
   std::shared_ptr<T> get(std::string_view name) {
