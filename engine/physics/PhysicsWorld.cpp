@@ -31,6 +31,8 @@ double inverseMass(const Rigidbody* b) {
 PhysicsWorld::PhysicsWorld() {
   previous_.reserve(64);
   current_.reserve(64);
+  leftover_.reserve(8);
+  dynamicColliders_.reserve(8);
   events_.reserve(128);
   collision_.contacts.reserve(ContactManifold::kMaxPoints);
 }
@@ -104,7 +106,7 @@ void PhysicsWorld::refreshBodies() {
 
 void PhysicsWorld::dropPairs(const Collider* c, const Object* o) {
   const auto involved = [&](const Collider* x) { return x && (x == c || (o && &x->object() == o)); };
-  for (auto* list : {&previous_, &current_})
+  for (auto* list : {&previous_, &current_, &leftover_})
     for (PairRecord& r : *list)
       if (involved(r.a) || involved(r.b)) r.a = r.b = nullptr;
 }
@@ -131,14 +133,23 @@ void PhysicsWorld::physicsStep(float dt) {
   ++steps_;
   std::erase_if(previous_, [](const PairRecord& r) { return !r.a; });
   if (bodiesDirty_) refreshBodies();
+  for (Rigidbody* b : bodies_)
+    if (b->isDynamic()) b->syncFromTransform();
+  dynamicColliders_.clear();
+  for (Collider* c : colliders_) {
+    c->refreshWorldShape();
+    if (c->body_ && c->body_->isDynamic()) dynamicColliders_.push_back(c);
+  }
+  resolveLeftoverOverlaps();
   integrateBodies(dt);
-  for (Collider* c : colliders_) c->refreshWorldShape();
+  for (Collider* c : dynamicColliders_) c->refreshWorldShape();  // only they have moved
   findPairs();
   resolve();
   for (Rigidbody* b : bodies_) {
     if (b->isDynamic()) b->writeTransform();
     if (b->isDriven()) b->endStep();
   }
+  mergeLeftoverPairs();
   buildEvents();
   deliverEvents();
   previous_.swap(current_);
@@ -157,43 +168,61 @@ void PhysicsWorld::integrateBodies(float dt) {
   }
 }
 
+bool PhysicsWorld::wasTouching(const PairRecord& key) const {
+  const auto it = std::lower_bound(previous_.begin(), previous_.end(), key, keyLess);
+  return it != previous_.end() && !keyLess(key, *it);
+}
+
+bool PhysicsWorld::testPair(Collider& a, Collider& b, PairRecord& r) {
+  if (!a.isMobile() && !b.isMobile()) return false;
+  if (a.body_ && a.body_ == b.body_) return false;  // parts of one body
+  const bool trigger = a.isTrigger || b.isTrigger;
+  const int la = a.object().layer(), lb = b.object().layer();
+  if (trigger ? !matrix_.triggers(la, lb) : !matrix_.collides(la, lb)) return false;
+  if (!a.bounds_.overlaps(b.bounds_, kContactOffset)) return false;
+  if (!generateContacts(a.shape_, b.shape_, kContactOffset, r.manifold)) return false;
+  r.idA = a.creationId();
+  r.idB = b.creationId();
+  r.trigger = trigger;
+  if (r.manifold.minSeparation() > 0.0f && !wasTouching(r)) return false;
+  r.a = &a;
+  r.b = &b;
+  const Vec3 va = a.body_ ? a.body_->pointVelocity() : Vec3{0.0f};
+  const Vec3 vb = b.body_ ? b.body_->pointVelocity() : Vec3{0.0f};
+  r.relativeVelocity = vb - va;
+  return true;
+}
+
+void PhysicsWorld::resolveLeftoverOverlaps() {
+  leftover_.clear();
+  for (Collider* d : dynamicColliders_) {
+    for (Collider* o : colliders_) {
+      if (o == d || o->isTrigger || d->isTrigger) continue;
+      const bool otherDynamic = o->body_ && o->body_->isDynamic();
+      if (otherDynamic && o->creationId() < d->creationId()) continue;  // met from its side
+      Collider& a = d->creationId() < o->creationId() ? *d : *o;
+      Collider& b = &a == d ? *o : *d;
+      if (!testPair(a, b, scratchRecord_) || scratchRecord_.manifold.minSeparation() >= 0.0f) continue;
+      leftover_.push_back(scratchRecord_);
+      resolveDynamic(leftover_.back());
+    }
+  }
+  std::sort(leftover_.begin(), leftover_.end(), keyLess);
+}
+
 void PhysicsWorld::findPairs() {
   current_.clear();
-  std::size_t cursor = 0;  // walks previous_ alongside, both sorted by key
   const std::size_t n = colliders_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Collider& a = *colliders_[i];
-    const int la = a.object().layer();
-    const bool mobileA = a.isMobile();
-    for (std::size_t j = i + 1; j < n; ++j) {
-      Collider& b = *colliders_[j];
-      if (!mobileA && !b.isMobile()) continue;
-      if (a.body_ && a.body_ == b.body_) continue;  // parts of one body
-      const bool trigger = a.isTrigger || b.isTrigger;
-      const int lb = b.object().layer();
-      if (trigger ? !matrix_.triggers(la, lb) : !matrix_.collides(la, lb)) continue;
-      if (!a.bounds_.overlaps(b.bounds_, kContactOffset)) continue;
-      if (!generateContacts(a.shape_, b.shape_, kContactOffset, scratch_)) continue;
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (testPair(*colliders_[i], *colliders_[j], scratchRecord_)) current_.push_back(scratchRecord_);
+}
 
-      PairRecord key;
-      key.idA = a.creationId();
-      key.idB = b.creationId();
-      key.trigger = trigger;
-      while (cursor < previous_.size() && keyLess(previous_[cursor], key)) ++cursor;
-      const bool wasTouching = cursor < previous_.size() && !keyLess(key, previous_[cursor]);
-      if (scratch_.minSeparation() > 0.0f && !wasTouching) continue;
-
-      PairRecord& r = current_.emplace_back();
-      r.a = &a;
-      r.b = &b;
-      r.idA = key.idA;
-      r.idB = key.idB;
-      r.trigger = trigger;
-      const Vec3 va = a.body_ ? a.body_->pointVelocity() : Vec3{0.0f};
-      const Vec3 vb = b.body_ ? b.body_->pointVelocity() : Vec3{0.0f};
-      r.relativeVelocity = vb - va;
-      r.manifold = scratch_;
-    }
+void PhysicsWorld::mergeLeftoverPairs() {
+  // A pair that touched before the flight but not after it still touched in this step.
+  for (const PairRecord& r : leftover_) {
+    const auto it = std::lower_bound(current_.begin(), current_.end(), r, keyLess);
+    if (it == current_.end() || keyLess(r, *it)) current_.insert(it, r);
   }
 }
 

@@ -2,12 +2,14 @@
 // The physics world: every enabled collider and body of the running engine, stepped once
 // per fixed step after the components' physics-step callbacks.
 //
-// One step, in this order: dynamic bodies fly (gravity, drag, spin); every collider's world
-// shape is read from its transform; pairs whose layers meet are tested; dynamic bodies
-// bounce off what they penetrate; overlapping driven bodies are eased apart on the ground
-// plane; then the touching pairs are compared with the previous step and the enter / stay /
-// exit events go out, pair by pair in creation order, to every component of both objects
-// (and of the body's object when the collider sits below it).
+// One step, in this order: every collider's world shape is read from its transform; a
+// dynamic body that code left overlapping something (a teleport, the ball's anti-tunnelling
+// correction) bounces off it first; dynamic bodies fly (gravity, drag, spin); pairs whose
+// layers meet are tested; dynamic bodies bounce off what they penetrate; overlapping driven
+// bodies are eased apart on the ground plane; then the pairs touching in this step are
+// compared with the previous step and the enter / stay / exit events go out, pair by pair
+// in creation order, to every component of both objects (and of the body's object when the
+// collider sits below it).
 //
 // A pair starts touching when the shapes meet (separation <= 0) and keeps touching until
 // they are more than kContactOffset apart, so resting and pushed-apart contacts do not
@@ -91,8 +93,13 @@ class PhysicsWorld : public Subsystem {
   static bool keyLess(const PairRecord& x, const PairRecord& y);
   Rigidbody* bodyFor(const Collider& c) const;
   void refreshBodies();
+  bool wasTouching(const PairRecord& key) const;
+  // Tests a pair (a created before b); fills `out` when the layers meet and they touch.
+  bool testPair(Collider& a, Collider& b, PairRecord& out);
+  void resolveLeftoverOverlaps();
   void integrateBodies(float dt);
   void findPairs();
+  void mergeLeftoverPairs();
   void resolveDynamic(PairRecord& r);
   void pushApart(PairRecord& r);
   void resolve();
@@ -106,9 +113,11 @@ class PhysicsWorld : public Subsystem {
   std::vector<Rigidbody*> bodies_;    // creation order
   std::vector<PairRecord> previous_;
   std::vector<PairRecord> current_;
+  std::vector<PairRecord> leftover_;  // overlaps found before this step's flight
+  std::vector<Collider*> dynamicColliders_;
   std::vector<PendingEvent> events_;
   Collision collision_;
-  ContactManifold scratch_;
+  PairRecord scratchRecord_;
   std::uint64_t steps_ = 0;
   bool bodiesDirty_ = false;
   bool busy_ = false;

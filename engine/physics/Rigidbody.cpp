@@ -45,7 +45,6 @@ void Rigidbody::syncFromTransform() {
 }
 
 void Rigidbody::integrate(double dt, const glm::dvec3& gravity) {
-  syncFromTransform();
   // p += v dt + g dt^2 / 2 and v += g dt: after n steps exactly p0 + v0 t + g t^2 / 2.
   const glm::dvec3 g = useGravity ? gravity : glm::dvec3{0.0};
   position_ += velocity_ * dt + g * (0.5 * dt * dt);

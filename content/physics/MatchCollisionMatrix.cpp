@@ -1,0 +1,34 @@
+#include "content/physics/MatchCollisionMatrix.h"
+
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Layers.h"
+
+namespace content {
+
+void defineGameLayers() {
+  for (std::string_view name : kGameLayerNames)
+    if (eng::Layers::define(name) < 0) eng::Log::error("no free layer for " + std::string(name));
+}
+
+void applyMatchCollisionMatrix(eng::PhysicsWorld& world) {
+  defineGameLayers();
+  using eng::LayerInteraction;
+  const auto layer = [](std::string_view name) { return eng::Layers::nameToLayer(name); };
+  const int ball = layer("Ball"), ground = layer("Ground"), posts = layer("Posts"), goal = layer("Goal");
+  const int boundry = layer("Boundry"), player = layer("Player"), outside = layer("Player_OutSide");
+
+  eng::CollisionMatrix& m = world.collisionMatrix();
+  m.setAll(LayerInteraction::Off);
+  m.set(ball, ground, LayerInteraction::Collide);
+  m.set(ball, posts, LayerInteraction::Collide);
+  m.set(ball, boundry, LayerInteraction::Collide);
+  m.set(ball, goal, LayerInteraction::TriggerOnly);
+  m.set(player, player, LayerInteraction::Collide);
+  // The user's near-miss trigger must still see an attacker who stands outside.
+  m.set(player, outside, LayerInteraction::TriggerOnly);
+}
+
+}  // namespace content
