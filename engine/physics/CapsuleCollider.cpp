@@ -16,7 +16,7 @@ void CapsuleCollider::setWorldSegment(const Vec3& a, const Vec3& b) {
 void CapsuleCollider::computeWorldShape(WorldShape& out) const {
   const Mat4& m = transform().localToWorld();
   out.type = ShapeType::Capsule;
-  out.radius = std::fabs(radius) * largestAxisScale(m);
+  out.radius = std::fabs(radius) * largestAxisScale(transform());
   Vec3 la = localA_, lb = localB_;
   if (!customSegment_) {
     Vec3 axis{0.0f};

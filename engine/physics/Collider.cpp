@@ -4,6 +4,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Transform.h"
 
 namespace eng {
 
@@ -22,8 +23,9 @@ void Collider::onDisable() {
   if (world_) world_->removeCollider(*this);
 }
 
-float largestAxisScale(const Mat4& m) {
-  return std::max({glm::length(Vec3{m[0]}), glm::length(Vec3{m[1]}), glm::length(Vec3{m[2]})});
+float largestAxisScale(const Transform& t) {
+  const Vec3 s = glm::abs(t.lossyScale());
+  return std::max({s.x, s.y, s.z});
 }
 
 }  // namespace eng

@@ -40,7 +40,8 @@ class Collider : public Component {
   Aabb bounds_;
 };
 
-// Radius scale of a round shape under the object's scale: the largest axis.
-float largestAxisScale(const Mat4& localToWorld);
+// Radius scale of a round shape under the object's scale: the largest axis. Read from the
+// scales themselves, not the matrix, so turning a body never changes its size.
+float largestAxisScale(const Transform& t);
 
 }  // namespace eng
