@@ -34,8 +34,14 @@ int Clock::getCurrentTime() const {
 
 void Clock::setTime(int seconds) {
   const int whole = static_cast<int>(totalTime);
-  // A match shorter than four seconds still has quarters of at least one second.
-  const int q = std::max(1, whole / 4);
+  const int q = whole / 4;
+  // A match too short to have whole-second quarters has nothing left to play.
+  if (q <= 0) {
+    currenQuarter = totalQuarter;
+    timeStep = 0.0f;
+    currentTimeStepInt = 0;
+    return;
+  }
   seconds = std::clamp(seconds, 0, std::max(0, whole - 1));
   const int b = seconds / q;
   currenQuarter = std::min(4, b + 1);
