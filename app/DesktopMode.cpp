@@ -1,7 +1,51 @@
+#include <cstdio>
+#include <memory>
+
 #include "app/Modes.h"
+#include "content/showcase/Showcase.h"
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Engine.h"
 
 namespace app {
 
-int runDesktop(const Options&) { return -1; }
+namespace {
+// Frames rendered before a screenshot when --frames is not given: enough for every
+// component to start and the players to settle into their idles.
+constexpr std::uint64_t kScreenshotFrames = 30;
+}  // namespace
+
+int runDesktop(const Options& o) {
+  const bool screenshot = !o.screenshot.empty();
+  eng::sdl::SdlConfig config;
+  config.offscreen = screenshot;
+  if (screenshot) config.fixedFrameTime = 1.0 / 60.0;
+  eng::sdl::SdlBackend backend(config);
+  if (!backend.open()) {
+    eng::Log::warning("desktop: " + backend.error());
+    return -1;
+  }
+  eng::Random::seed(o.seed);
+  eng::Engine engine(backend);
+  content::registerShowcaseScenes(engine.scenes());
+  const int scene = o.viewer ? content::kClipViewerScene : content::kShowcaseScene;
+  if (!engine.loadSceneNow(scene)) {
+    eng::Log::error("desktop: the scene could not be loaded");
+    return 1;
+  }
+  if (screenshot) {
+    const std::uint64_t frames = o.framesGiven ? (o.frames > 0 ? o.frames : 1) : kScreenshotFrames;
+    engine.run(frames - 1);
+    backend.requestCapture(o.screenshot);
+    engine.frame();
+    if (!backend.captureWritten()) return 1;
+    std::printf("sixman: wrote %s (%dx%d, %llu frames, %s)\n", o.screenshot.c_str(), backend.capturedWidth(),
+                backend.capturedHeight(), static_cast<unsigned long long>(frames), backend.glRenderer().c_str());
+    return 0;
+  }
+  while (!engine.quitRequested()) engine.frame();
+  return 0;
+}
 
 }  // namespace app

@@ -23,6 +23,9 @@ struct Material {
   bool depthWrite = true;
   // Lifts the surface towards the camera in depth, so decals on a surface never fight it.
   float depthBias = 0.0f;
+  // Texels with alpha below this are not drawn at all (cut-out pictures need no sorting);
+  // 0 keeps every texel.
+  float alphaCutoff = 0.0f;
 
   static std::shared_ptr<Material> make(const Vec4& colour, ShaderKind shader = ShaderKind::Lit, std::string name = {}) {
     auto m = std::make_shared<Material>();

@@ -37,6 +37,13 @@ void MeshBuilder::quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& 
   mesh_.indices.insert(mesh_.indices.end(), {i0, i1, i2, i0, i2, i3});
 }
 
+void MeshBuilder::quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec2& ua, const Vec2& ub, const Vec2& uc,
+                       const Vec2& ud) {
+  const Vec3 n = safeNormalize(glm::cross(b - a, c - a));
+  const std::uint32_t i0 = vertex(a, n, ua), i1 = vertex(b, n, ub), i2 = vertex(c, n, uc), i3 = vertex(d, n, ud);
+  mesh_.indices.insert(mesh_.indices.end(), {i0, i1, i2, i0, i2, i3});
+}
+
 void MeshBuilder::groundRect(float x0, float z0, float x1, float z1, float y, Vec4 uvRect) {
   // Counter-clockwise seen from above (+y): x right, z forward means (x0,z0) (x0,z1) (x1,z1) (x1,z0).
   quad({x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, uvRect);

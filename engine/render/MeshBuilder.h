@@ -17,6 +17,8 @@ class MeshBuilder {
   // A quad from four corners in counter-clockwise order seen from the front, with the
   // texture rectangle (u0, v0) at `a` to (u1, v1) at `c`.
   void quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, Vec4 uvRect = {0, 0, 1, 1});
+  // A quad with a texture coordinate for each corner.
+  void quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec2& uvA, const Vec2& uvB, const Vec2& uvC, const Vec2& uvD);
   // A flat rectangle on a horizontal plane at height y, facing up.
   void groundRect(float x0, float z0, float x1, float z1, float y, Vec4 uvRect = {0, 0, 1, 1});
   // A box centred at `centre` with full size `size`.

@@ -215,6 +215,7 @@ void GlRenderer::applyMaterial(const Material& m, const WorldProgram& p) {
   glBindTexture(GL_TEXTURE_2D, resources_.texture(m.texture));
   glUniform1i(p.tex, 0);
   glUniform4fv(p.colour, 1, &m.colour[0]);
+  glUniform1f(p.cutoff, m.alphaCutoff);
   const Vec4 st{m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y};
   glUniform4fv(p.texST, 1, &st[0]);
 }

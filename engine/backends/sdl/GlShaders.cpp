@@ -44,9 +44,11 @@ uniform vec3 uAmbGround;
 uniform vec3 uCamPos;
 uniform vec3 uFogColour;
 uniform vec3 uFog;  // start, end, on
+uniform float uCutoff;
 out vec4 outColour;
 void main() {
   vec4 base = texture(uTex, vUv) * uColour * vColour;
+  if (base.a < uCutoff) discard;
   vec3 c = base.rgb;
 #ifdef LIT
   vec3 n = normalize(vNormal);
@@ -175,6 +177,7 @@ bool buildWorld(WorldProgram& w, bool lit, std::string& error) {
   w.camPos = glGetUniformLocation(w.id, "uCamPos");
   w.fogColour = glGetUniformLocation(w.id, "uFogColour");
   w.fog = glGetUniformLocation(w.id, "uFog");
+  w.cutoff = glGetUniformLocation(w.id, "uCutoff");
   return true;
 }
 

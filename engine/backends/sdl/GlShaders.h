@@ -11,7 +11,7 @@ namespace eng::gl {
 struct WorldProgram {
   GLuint id = 0;
   GLint model = -1, viewProj = -1, normalMat = -1, texST = -1, tex = -1, colour = -1;
-  GLint sunDir = -1, sunColour = -1, ambSky = -1, ambGround = -1, camPos = -1, fogColour = -1, fog = -1;
+  GLint sunDir = -1, sunColour = -1, ambSky = -1, ambGround = -1, camPos = -1, fogColour = -1, fog = -1, cutoff = -1;
 };
 
 struct ScreenProgram {

@@ -1,0 +1,88 @@
+#include "content/showcase/Showcase.h"
+
+#include "content/look/BallLook.h"
+#include "content/look/LookTools.h"
+#include "content/look/PlayerFigure.h"
+#include "content/look/Stadium.h"
+#include "content/showcase/LoopRunner.h"
+#include "content/teams/TeamData.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenText.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace content {
+
+using eng::Vec3;
+
+namespace {
+
+struct Spot {
+  const char* name;
+  float x, dz;  // across, and from the line of scrimmage towards the own goal
+};
+
+// Six-man line-ups: three on the line, a quarterback, a back and a wide receiver; the
+// defence with three rushers, a linebacker and two deep backs.
+constexpr Spot kOffence[6] = {{"Center", 0.0f, 0.6f}, {"LeftEnd", -2.4f, 0.7f}, {"RightEnd", 2.4f, 0.7f},
+                              {"Quarterback", 0.0f, 4.5f}, {"RunningBack", 2.6f, 3.4f}, {"Receiver", -11.0f, 0.9f}};
+constexpr Spot kDefence[6] = {{"Nose", 0.3f, 1.2f}, {"LeftTackle", -2.9f, 1.3f}, {"RightTackle", 2.9f, 1.3f},
+                              {"Linebacker", 0.8f, 5.5f}, {"Corner", -9.5f, 7.0f}, {"Safety", 4.0f, 13.0f}};
+
+eng::Object* makePlayer(eng::Scene& scene, const std::string& name, int team, bool user, int index, const Vec3& at, float yaw) {
+  eng::Object* p = scene.createObject(name);
+  p->transform().setPosition(at);
+  p->transform().setEulerAngles({0.0f, yaw, 0.0f});
+  PlayerKit kit;
+  kit.team = team;
+  kit.userTeam = user;
+  kit.numberIndex = index * 2 + (user ? 0 : 1);
+  kit.skin = static_cast<int>(patternHash(static_cast<std::uint32_t>(team), static_cast<std::uint32_t>(index), 3u) * 4.0f);
+  buildPlayerFigure(scene, *p, kit);
+  return p;
+}
+
+}  // namespace
+
+void buildShowcase(eng::Scene& scene) {
+  applyStadiumLighting();
+  buildStadium(scene, StadiumLook{showcase::kBlueTeam, showcase::kRedTeam});
+
+  const float line = showcase::kScrimmageZ;
+  for (int i = 0; i < 6; ++i) {
+    const Spot& o = kOffence[i];
+    makePlayer(scene, std::string("Blue") + o.name, showcase::kBlueTeam, true, i, {o.x, 0.0f, line - o.dz}, 0.0f);
+    const Spot& d = kDefence[i];
+    eng::Object* red = makePlayer(scene, std::string("Red") + d.name, showcase::kRedTeam, false, i, {d.x, 0.0f, line + d.dz}, 180.0f);
+    if (i == 5) {
+      auto* runner = red->addComponent<LoopRunner>();
+      runner->centre = {d.x, 0.0f, line + d.dz};
+      runner->radius = 4.0f;
+    }
+  }
+  // The ball in the quarterback's hand.
+  if (eng::Object* qb = scene.find("BlueQuarterback"))
+    if (eng::Object* hand = qb->findDeep("handBall")) addBallModel(*hand);
+
+  const float qbZ = showcase::kScrimmageZ - 4.5f;
+  eng::Object* cam = scene.createObject("MainCamera");
+  cam->transform().setPosition({0.5f, showcase::kCameraHeight, qbZ - showcase::kCameraBehind});
+  cam->transform().setEulerAngles({9.0f, 0.0f, 0.0f});
+  auto* camera = cam->addComponent<eng::Camera>();
+  camera->fieldOfView = 60.0f;
+  camera->nearClip = 0.3f;
+  camera->farClip = 800.0f;
+
+  eng::Object* caption = scene.createObject("Caption");
+  caption->transform().setPosition({0.02f, 0.97f, 1.0f});
+  auto* text = caption->addComponent<eng::ScreenText>();
+  text->text = std::string(teamInfo(showcase::kBlueTeam).name) + "  v  " + std::string(teamInfo(showcase::kRedTeam).name);
+  text->fontSize = 18;
+  text->colour = {1.0f, 1.0f, 1.0f, 0.95f};
+}
+
+void registerShowcaseScenes(eng::SceneManager& scenes) {
+  scenes.registerScene(kShowcaseScene, "Showcase", buildShowcase);
+}
+
+}  // namespace content
