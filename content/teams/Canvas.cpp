@@ -26,6 +26,8 @@ void blendPixel(PixelImage& image, int x, int y, Rgba colour, float coverage) {
   std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
   const float dstA = p[3] / 255.0f;
   const float outA = srcA + dstA * (1.0f - srcA);
+  // Too faint to leave a mark: keep the pixel as it was (also its colour under alpha 0).
+  if (std::lround(outA * 255.0f) == std::lround(dstA * 255.0f) && p[3] == 0) return;
   auto mix = [&](std::uint8_t src, std::uint8_t dst) {
     const float v = (src * srcA + dst * dstA * (1.0f - srcA)) / outA;
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
