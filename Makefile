@@ -1,7 +1,7 @@
 # Thin wrapper over the CMake presets. `make run` plays, `make test` tests.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build demo bench asan deps clean
+.PHONY: run test build demo bench asan fuzz deps clean
 
 deps:
 	@bash scripts/install-deps
@@ -38,6 +38,21 @@ bench: deps build/release/build.ninja
 asan: deps build/asan/build.ninja
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The save-file parser under libFuzzer. Needs clang; new inputs go to build/fuzz/corpus, the
+# committed seeds in tests/fuzz/corpus also run as an ordinary test.
+FUZZ_SECONDS ?= 60
+FUZZ_SOURCES = tests/fuzz/PreferenceParserFuzz.cpp game/progress/PreferenceFormat.cpp \
+	engine/base/Log.cpp engine/base/NumberText.cpp
+fuzz:
+	@if ! command -v clang++ >/dev/null 2>&1; then \
+	  echo "make fuzz: clang++ is not installed, so the parser fuzzer cannot be built; skipped."; \
+	  exit 0; \
+	fi; \
+	set -e; mkdir -p build/fuzz/corpus; \
+	clang++ -std=c++20 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined -I. $(FUZZ_SOURCES) \
+	  -o build/fuzz/preference_parser_fuzz; \
+	./build/fuzz/preference_parser_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 build/fuzz/corpus tests/fuzz/corpus
 
 clean:
 	rm -rf build
