@@ -12,6 +12,7 @@
 #include "game/core/MessageDispatcher.h"
 #include "game/core/Telegram.h"
 #include "game/core/TimeScale.h"
+#include "game/match/GameDataProgressStore.h"
 #include "game/match/GlobalStadiumState.h"
 #include "game/match/MatchField.h"
 #include "game/match/MatchProgressStore.h"
@@ -28,7 +29,10 @@ namespace {
 constexpr float kInsideEndZone = 0.1f;
 }  // namespace
 
-Stadium::Stadium() : stateMachine(*this), clock(std::make_unique<Clock>(GameController::totalMatchMinute)) {
+Stadium::Stadium()
+    : stateMachine(*this),
+      clock(std::make_unique<Clock>(GameController::totalMatchMinute)),
+      progressStore(&GameDataProgressStore::shared()) {
   stateMachine.setGlobalState(GlobalStadiumState::getInstance());
 }
 

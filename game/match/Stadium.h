@@ -73,8 +73,8 @@ class Stadium : public MonoInstance<Stadium> {
   int repeatCount = 0;
 
   TutorialListener* tutorial = nullptr;
-  // Where a match in progress is saved (not owned; null: nothing is saved).
-  MatchProgressStore* progressStore = nullptr;
+  // Where a match in progress is saved (not owned): the saved data unless told otherwise.
+  MatchProgressStore* progressStore;
 
   // The states the match begins in and leaves through; the match states register them.
   State<Stadium>* coinTossState = nullptr;

@@ -1,12 +1,14 @@
 #include "game/match/hooks/MatchHooks.h"
 
+#include "game/match/SavedCareer.h"
+
 namespace game {
 
 namespace {
 
-template <typename Hook>
+template <typename Hook, typename Fallback = Hook>
 struct Slot {
-  Hook fallback;
+  Fallback fallback;
   Hook* registered = nullptr;
   Hook& get() { return registered ? *registered : fallback; }
 };
@@ -16,7 +18,8 @@ Slot<TipsHook> g_tips;
 Slot<SoundHook> g_sound;
 Slot<FieldMarkersHook> g_fieldMarkers;
 Slot<ScreensHook> g_screens;
-Slot<CareerHook> g_career;
+// The career is already saved data; it needs no later part to answer.
+Slot<CareerHook, SavedCareer> g_career;
 
 }  // namespace
 

@@ -1,0 +1,28 @@
+#pragma once
+// The user's career as the saved data holds it: the team played, the championships won and
+// the pass skills bought.
+#include <array>
+
+#include "game/match/hooks/CareerHook.h"
+
+namespace game {
+
+class SavedCareer : public CareerHook {
+ public:
+  // Skill tables by level 0..5.
+  static constexpr std::array<float, 6> receiverSpeedList{5.5f, 5.8f, 6.1f, 6.4f, 6.7f, 7.0f};
+  static constexpr std::array<float, 6> maxPassDistanceList{15, 18, 21, 24, 27, 30};
+  static constexpr std::array<eng::Vec2, 6> userTeamRectMinMax{
+      eng::Vec2{5, 12}, eng::Vec2{7, 15.5f}, eng::Vec2{8.5f, 18}, eng::Vec2{10, 20.5f}, eng::Vec2{10.5f, 22},
+      eng::Vec2{12, 25}};
+  // Where the lifetime statistics keep the championships won.
+  static constexpr int CHAMPION_COUNT_STATISTIC = 19;
+
+  TeamName userTeam() const override;
+  int championCount() const override;
+  float userReceiveMaxSpeed() const override;
+  float userMaxPassDistance() const override;
+  eng::Vec2 userRouteAreaYards() const override;
+};
+
+}  // namespace game
