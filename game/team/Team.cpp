@@ -100,8 +100,8 @@ void Team::exitPause() {
 bool Team::isPlayerInTeam(const Player* player) const { return player && player->team == this; }
 
 bool Team::hasRbReceviedBall() const {
-  if (isOffensive) return hasRBReceiveBall;
-  return opponent && opponent->isOffensive && opponent->hasRBReceiveBall;
+  const Team* offence = stadium ? stadium->currentCtrlTeam : nullptr;
+  return offence && offence->hasRBReceiveBall;
 }
 
 const Rect& Team::getEndZone() const {
@@ -173,6 +173,11 @@ void Team::setCurRunPosRect() {
 }
 
 void Team::handleMessage(const Telegram& telegram) { stateMachine.handleMessage(telegram); }
+
+void Team::onStart() {
+  if (opponent && opponent->attackDirection == attackDirection)
+    eng::Log::debug("the two teams' attack direction shouldn't be equal!");
+}
 
 void Team::onUpdate(float deltaTime) {
   if (stadium && stadium->isGamePause) return;

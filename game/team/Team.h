@@ -93,6 +93,7 @@ class Team : public eng::Component {
   // Passes the telegram to the state machine (global state, then current state).
   void handleMessage(const Telegram& telegram);
 
+  void onStart() override;
   void onUpdate(float deltaTime) override;
 };
 

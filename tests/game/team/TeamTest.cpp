@@ -163,3 +163,57 @@ TEST_F(TeamRules, TacklersAreListedOnce) {
 
 }  // namespace
 }  // namespace testing_match
+
+namespace testing_match {
+namespace {
+
+class CountingTeamState : public State<Team> {
+ public:
+  void update(Team&, float) override { ++updates; }
+  int updates = 0;
+};
+
+TEST_F(TeamRules, TeamsStandStillWhileTheMatchIsPaused) {
+  CountingTeamState state;
+  blue->stateMachine.initState(&state);
+  harness.step(3);
+  EXPECT_EQ(state.updates, 3);
+  stadium->pause();
+  harness.step(3);
+  EXPECT_EQ(state.updates, 3);
+  stadium->exitPause();
+  harness.step(1);
+  EXPECT_EQ(state.updates, 4);
+}
+
+TEST_F(TeamRules, TheDeveloperOneModeRestartsFromTheStartLineAfterATry) {
+  GameController::debug_isOnlyOneMode = true;
+  startPlay(GameStep::EXTRA_POINT, OffensiveType::FIELD_GOAL, true, 42.9768f, 1);
+  deliver(MessageType::MSG_GOAL);
+  EXPECT_EQ(stadium->currentCtrlTeam, red);
+  EXPECT_NEAR(stadium->scrimmageLine, 27.432f, 1e-4f);
+  EXPECT_FLOAT_EQ(stadium->targetLine, 0.0f);
+}
+
+TEST_F(TeamRules, TheRunningBackHandOffIsReadFromTheTeamInPossession) {
+  stadium->currentCtrlTeam = red;
+  red->hasRBReceiveBall = true;
+  EXPECT_TRUE(blue->hasRbReceviedBall());
+  EXPECT_TRUE(red->hasRbReceviedBall());
+  stadium->currentCtrlTeam = blue;
+  EXPECT_FALSE(red->hasRbReceviedBall());
+}
+
+TEST_F(TeamRules, TeamsAttackingTheSameWayAreReported) {
+  eng::ScopedLogCapture log;
+  GameController::isDebugLog = true;
+  eng::Object* o = harness.scene().createObject("Odd");
+  Team* odd = o->addComponent<Team>();
+  odd->opponent = blue;
+  odd->attackDirection = blue->attackDirection;
+  harness.step(1);
+  EXPECT_TRUE(log->contains("the two teams' attack direction shouldn't be equal!"));
+}
+
+}  // namespace
+}  // namespace testing_match
