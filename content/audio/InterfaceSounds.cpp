@@ -12,7 +12,7 @@ void chime(Samples& s, double start, float note, float gain, double decay, bool 
   Oscillator p1, p2, p3;
   const float hz = midiHz(note);
   const std::size_t first = frames(start);
-  for (std::size_t i = 0; first + i < s.size() && i < frames(decay * 7); ++i) {
+  for (std::size_t i = 0; first + i < s.size() && i < frames(decay * 12); ++i) {
     const double t = secondsAt(i);
     float v = p1.sine(hz) * attackDecay(t, 0.002, decay);
     v += (bright ? 0.35f : 0.15f) * p2.sine(hz * 2.76f) * attackDecay(t, 0.001, decay * 0.35);

@@ -26,6 +26,7 @@ Samples lead(float note, double seconds) {
     const float gate = attackRelease(t, 0.006, kRelease, seconds + kRelease);
     s[i] = tone.process(v) * env * gate;
   }
+  fadeOut(s, 0.01);
   return s;
 }
 
@@ -40,6 +41,7 @@ Samples softLead(float note, double seconds) {
     const float env = t < seconds ? attackDecay(t, 0.02, 1.2) : attackDecay(seconds, 0.02, 1.2) * static_cast<float>(std::exp(-(t - seconds) / 0.06));
     s[i] = v * env;
   }
+  fadeOut(s, 0.01);
   return s;
 }
 
@@ -55,6 +57,7 @@ Samples bass(float note, double seconds) {
     const float gate = attackRelease(t, 0.003, kRelease, seconds + kRelease);
     s[i] = tone.process(v) * gate * (0.7f + 0.3f * attackDecay(t, 0.003, 0.15));
   }
+  fadeOut(s, 0.01);
   return s;
 }
 
@@ -70,6 +73,7 @@ Samples chordStab(const float (&notes)[4], double seconds) {
       if (notes[n] >= 0) v += osc[n].square(midiHz(notes[n]), 0.5f);
     s[i] = tone.process(v) * 0.25f * attackDecay(t, 0.004, seconds * 0.6);
   }
+  fadeOut(s, 0.01);
   return s;
 }
 
@@ -89,17 +93,19 @@ Samples pad(const float (&notes)[4], double seconds) {
     }
     s[i] = tone.process(v) * 0.12f * attackRelease(t, 0.35, 0.4, seconds + 0.3);
   }
+  fadeOut(s, 0.01);
   return s;
 }
 
 Samples kickDrum() {
-  Samples s(frames(0.3));
+  Samples s(frames(0.45));
   Oscillator o;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const double t = secondsAt(i);
     const float hz = 45.0f + 90.0f * static_cast<float>(std::exp(-t / 0.03));
     s[i] = o.sine(hz) * attackDecay(t, 0.001, 0.09);
   }
+  fadeOut(s, 0.01);
   return s;
 }
 
@@ -114,6 +120,7 @@ Samples snare(std::uint32_t seed) {
     s[i] = 0.8f * band.process(noise.white()) * attackDecay(t, 0.001, 0.06) +
            0.4f * body.sine(190.0f) * attackDecay(t, 0.001, 0.03);
   }
+  fadeOut(s, 0.01);
   return s;
 }
 
@@ -123,6 +130,7 @@ Samples hiHat(std::uint32_t seed, double decay) {
   Biquad high;
   high.highPass(7000.0f, 0.7f);
   for (std::size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * high.process(noise.white()) * attackDecay(secondsAt(i), 0.0005, decay);
+  fadeOut(s, 0.01);
   return s;
 }
 

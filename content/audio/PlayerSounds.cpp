@@ -15,7 +15,7 @@ void thump(Samples& s, double start, float fromHz, float toHz, double decay, flo
   Biquad thud;
   thud.lowPass(500.0f, 0.8f);
   const std::size_t first = frames(start);
-  for (std::size_t i = 0; first + i < s.size() && i < frames(decay * 6); ++i) {
+  for (std::size_t i = 0; first + i < s.size() && i < frames(decay * 12); ++i) {
     const double t = secondsAt(i);
     const float hz = toHz + (fromHz - toHz) * static_cast<float>(std::exp(-t / 0.04));
     const float env = attackDecay(t, 0.002, decay);
