@@ -220,9 +220,17 @@ void GameData::saveAllData() {
 void GameData::saveData() { PreferenceStore::flush(); }
 
 // Coins and fans come from the host when there is one; the store always keeps a copy.
-void GameData::readCoins() { coins = std::max(0, GameController::getGoldAmounts()); }
+namespace {
+int notNegative(const char* what, int v) {
+  if (v >= 0) return v;
+  eng::Log::warning(std::string("Saved data: ") + what + " = " + std::to_string(v) + " is out of range; using 0");
+  return 0;
+}
+}  // namespace
+
+void GameData::readCoins() { coins = notNegative("coins", GameController::getGoldAmounts()); }
 void GameData::saveCoins() { GameController::saveGoldAmounts(coins); }
-void GameData::readFans() { fans = std::max(0, GameController::getFanAmounts()); }
+void GameData::readFans() { fans = notNegative("fans", GameController::getFanAmounts()); }
 void GameData::saveFans() { GameController::saveFanAmounts(fans); }
 
 void GameData::readUserTeam() { userTeam = static_cast<TeamName>(readInt("user_team", 0, 0, kLastTeam)); }
@@ -352,6 +360,12 @@ void GameData::saveStatMatchDatas() {
     writeInt(key("stat_match_opponent_", i), matchOpponentList[n]);
     PreferenceStore::setString(key("stat_match_result_", i), matchResultList[n]);
     writeInt(key("stat_match_season_", i), matchSeasonList[n]);
+  }
+  // Slots past the end may still hold a match from before gaps closed up; left there, it
+  // would load again as a copy of a match already in the list.
+  for (int i = static_cast<int>(count); i < MAX_SAVED_MATCH; ++i) {
+    const std::string k = key("stat_match_opponent_", i);
+    if (PreferenceStore::hasKey(k) && PreferenceStore::getInt(k, -1) != -1) writeInt(k, -1);
   }
 }
 

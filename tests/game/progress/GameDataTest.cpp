@@ -149,6 +149,13 @@ TEST_F(GameDataTest, GapsInTheStoredHistoryCloseUp) {
   GameData::init();
   EXPECT_EQ(GameData::matchOpponentList, (std::vector<int>{4, 9}));
   EXPECT_EQ(GameData::matchResultList, (std::vector<std::string>{"1:0", "2:0"}));
+
+  // Saved and loaded again, the closed-up history holds the same two matches, not a copy.
+  GameData::saveAllData();
+  restartProcess();
+  GameData::init();
+  EXPECT_EQ(GameData::matchOpponentList, (std::vector<int>{4, 9}));
+  EXPECT_EQ(GameData::matchResultList, (std::vector<std::string>{"1:0", "2:0"}));
 }
 
 struct DomainCase {
@@ -160,6 +167,7 @@ struct DomainCase {
 
 TEST_F(GameDataTest, ValuesOutsideTheirDomainFallBackToTheirDefaults) {
   const DomainCase cases[] = {
+      {"coins", -5, [] { return GameData::coins; }, 0},
       {"user_team", 16, [] { return toInt(GameData::userTeam); }, 0},
       {"user_team", -1, [] { return toInt(GameData::userTeam); }, 0},
       {"team_current_match_3", 6, [] { return GameData::teamCurrentMatchIndexList[3]; }, 0},
