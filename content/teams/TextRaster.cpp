@@ -1,7 +1,7 @@
 // Our copy of the TrueType rasteriser stays private to this file, so it cannot clash with
 // another one elsewhere in the program.
 #define STB_TRUETYPE_IMPLEMENTATION
-#define STB_TRUETYPE_STATIC
+#define STBTT_STATIC
 #include <stb/stb_truetype.h>
 
 #include "content/teams/TextRaster.h"
