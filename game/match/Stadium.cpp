@@ -87,6 +87,7 @@ void Stadium::createTeams() {
   blueTeam->attackDirection = AttackDirection::FORWARD;
   blueTeam->isUserTeam = true;
   blueTeam->isOffensive = isUserFirstOffensive;
+  blueTeam->playerPrefab = playerPrefab;
 
   redTeam->teamName = GameController::userOpponetTeam;
   redTeam->stadium = this;
@@ -94,6 +95,7 @@ void Stadium::createTeams() {
   redTeam->attackDirection = AttackDirection::BACK;
   redTeam->isUserTeam = false;
   redTeam->isOffensive = !isUserFirstOffensive;
+  redTeam->playerPrefab = playerPrefab;
 
   blueTeam->init();
   redTeam->init();

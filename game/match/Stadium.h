@@ -2,6 +2,7 @@
 // The match controller of the match scene: it owns the two teams, the field geometry, the
 // line of scrimmage and the target line, the down, the clock, and the rule operations the
 // team states apply at the end of every play.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,8 @@ class Stadium : public MonoInstance<Stadium> {
   StateMachine<Stadium> stateMachine;
   Team* redTeam = nullptr;
   Team* blueTeam = nullptr;
+  // Resource name of the player template the teams make their players from.
+  std::string playerPrefab;
   // Field of play with both end zones, and the end zones (built-in defaults; the match
   // scene puts the match field in with useMatchField).
   Rect boundry{-18.3f, -45.7f, 36.6f, 91.4f};
@@ -71,6 +74,8 @@ class Stadium : public MonoInstance<Stadium> {
   bool isUserFirstScore = false;
   std::string turorialResourceName;
   int repeatCount = 0;
+  // Kit material of each team, by team number.
+  std::array<std::string, 16> clothMateiralNames{};
 
   TutorialListener* tutorial = nullptr;
   // Where a match in progress is saved (not owned): the saved data unless told otherwise.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameController.h"
@@ -56,8 +57,11 @@ void Team::init() {
 void Team::createPlayers() {
   for (int i = 0; i < PLAYER_COUNT; ++i) {
     if (players[static_cast<std::size_t>(i)]) continue;
-    eng::Object* body = object().scene().createObject("Player" + std::to_string(i), &object());
-    Player* player = body->addComponent<Player>();
+    eng::Object* body = playerPrefab.empty() ? nullptr : eng::instantiate(playerPrefab, &object());
+    if (!playerPrefab.empty() && !body) eng::Log::warning("no player template \"" + playerPrefab + "\"");
+    if (!body) body = object().scene().createObject("Player" + std::to_string(i), &object());
+    Player* player = body->getComponent<Player>();
+    if (!player) player = body->addComponent<Player>();
     player->team = this;
     player->indexInTeam = i;
     players[static_cast<std::size_t>(i)] = player;

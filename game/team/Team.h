@@ -2,6 +2,7 @@
 // One side of six players: its line-up, its play choice, its strength and the state
 // machine that applies the rules of play when a play ends.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -45,6 +46,8 @@ class Team : public eng::Component {
   bool isUserTeam = false;
   bool isOffensive = false;
   bool hasRBReceiveBall = false;
+  // Resource name of the player template; empty: players are plain objects.
+  std::string playerPrefab;
   int score = 0;
   float runMeters = 0.0f;
   float passMeters = 0.0f;

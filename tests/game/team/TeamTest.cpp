@@ -217,3 +217,31 @@ TEST_F(TeamRules, TeamsAttackingTheSameWayAreReported) {
 
 }  // namespace
 }  // namespace testing_match
+
+namespace testing_match {
+namespace {
+
+class Marker : public eng::Component {};
+
+TEST_F(TeamRules, PlayersAreMadeFromTheTemplateWhenThereIsOne) {
+  harness.engine().resources().registerPrefab("TestPlayer", [](eng::Scene& scene, eng::Object* parent) {
+    eng::Object* o = scene.createObject("Body", parent);
+    o->addComponent<Marker>();
+    return o;
+  });
+  eng::Object* o = harness.scene().createObject("Extra");
+  Team* t = o->addComponent<Team>();
+  t->playerPrefab = "TestPlayer";
+  t->createPlayers();
+  for (int i = 0; i < Team::PLAYER_COUNT; ++i) {
+    Player* p = t->players[static_cast<std::size_t>(i)];
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(p->object().getComponent<Marker>(), nullptr);
+    EXPECT_EQ(p->team, t);
+    EXPECT_EQ(p->indexInTeam, i);
+    EXPECT_EQ(p->transform().parent(), &o->transform());
+  }
+}
+
+}  // namespace
+}  // namespace testing_match
