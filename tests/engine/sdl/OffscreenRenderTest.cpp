@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "content/showcase/Showcase.h"
+#include "content/teams/TeamData.h"
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/base/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenPicture.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+class OffscreenRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::sdl::SdlConfig config;
+    config.offscreen = true;
+    config.fixedFrameTime = 1.0 / 60.0;
+    backend = std::make_unique<eng::sdl::SdlBackend>(config);
+    if (!backend->open()) GTEST_SKIP() << "no GL driver for the offscreen video driver here: " << backend->error();
+    engine = std::make_unique<eng::Engine>(*backend);
+  }
+  void TearDown() override {
+    engine.reset();
+    backend.reset();
+  }
+  // Runs `frames` frames and reads back the last one.
+  void render(int frames) {
+    engine->run(static_cast<std::uint64_t>(frames - 1));
+    backend->requestCapture();
+    engine->frame();
+    ASSERT_EQ(backend->capturedWidth(), 800);
+    ASSERT_EQ(backend->capturedHeight(), 480);
+  }
+  // Row 0 is the top of the picture.
+  Rgb at(int x, int row) const {
+    const auto& px = backend->capturedPixels();
+    const std::size_t i = (static_cast<std::size_t>(row) * 800u + static_cast<std::size_t>(x)) * 4u;
+    return {px[i], px[i + 1], px[i + 2]};
+  }
+  std::unique_ptr<eng::sdl::SdlBackend> backend;
+  std::unique_ptr<eng::Engine> engine;
+};
+
+bool near(const Rgb& c, int r, int g, int b, int tolerance) {
+  return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+
+TEST_F(OffscreenRender, ShowcaseShowsTurfLinesAndBothKits) {
+  content::registerShowcaseScenes(engine->scenes());
+  ASSERT_TRUE(engine->loadSceneNow(content::kShowcaseScene));
+  render(10);
+
+  // The lower half is the field: mostly green turf.
+  int green = 0, total = 0;
+  for (int row = 240; row < 480; row += 2)
+    for (int x = 0; x < 800; x += 2) {
+      const Rgb c = at(x, row);
+      green += c.g > c.r + 25 && c.g > c.b + 25;
+      ++total;
+    }
+  EXPECT_GT(green, total / 2) << "turf should dominate the lower half: " << green << " of " << total;
+
+  // Painted yard lines: long horizontal runs of white on the field (players are narrow).
+  int lineRows = 0;
+  for (int row = 200; row < 480; ++row) {
+    int run = 0, best = 0;
+    for (int x = 0; x < 800; ++x) {
+      const Rgb c = at(x, row);
+      run = (c.r > 175 && c.g > 175 && c.b > 165) ? run + 1 : 0;
+      best = std::max(best, run);
+    }
+    lineRows += best >= 120;
+  }
+  EXPECT_GE(lineRows, 2) << "white yard lines across the field: " << lineRows << " rows";
+
+  // Kits: the blue side's and the red side's jersey colours on the players.
+  const auto blue = content::teamInfo(content::showcase::kBlueTeam).primary;
+  const auto red = content::teamInfo(content::showcase::kRedTeam).primary;
+  int bluePixels = 0, redPixels = 0;
+  for (int row = 210; row < 480; ++row)
+    for (int x = 0; x < 800; ++x) {
+      const Rgb c = at(x, row);
+      // Lit surfaces keep the hue; compare channel order and spread rather than exact values.
+      bluePixels += c.b > 110 && c.b > c.r + 70 && c.b > c.g + 40 && (blue.b > blue.r);
+      redPixels += c.r > 110 && c.r > c.g + 70 && c.r > c.b + 60 && (red.r > red.b);
+    }
+  EXPECT_GT(bluePixels, 1500) << "blue jerseys: " << bluePixels;
+  EXPECT_GT(redPixels, 200) << "red jerseys: " << redPixels;
+}
+
+std::shared_ptr<eng::Mesh> box() {
+  auto m = std::make_shared<eng::Mesh>();
+  eng::MeshBuilder b(*m);
+  b.box({0, 0, 0}, {1, 1, 1});
+  b.finish();
+  return m;
+}
+
+TEST_F(OffscreenRender, CamerasInDepthOrderWithMasksThenPicturesWithTint) {
+  engine->scenes().registerScene(0, "Test", [](eng::Scene& s) {
+    // The higher depth draws later, over the right half.
+    auto* right = s.createObject("Right")->addComponent<eng::Camera>();
+    right->depth = 1.0f;
+    right->viewport = {0.5f, 0.0f, 0.5f, 1.0f};
+    right->clearMode = eng::ClearMode::SolidColour;
+    right->backgroundColour = {1, 0, 0, 1};
+    auto* main = s.createObject("Main")->addComponent<eng::Camera>();
+    main->clearMode = eng::ClearMode::SolidColour;
+    main->backgroundColour = {0, 0, 1, 1};
+    main->cullingMask = ~(1u << 9);
+
+    // Unlit green box in front of the main camera; a hidden-layer box in front of it.
+    eng::Object* seen = s.createObject("Seen");
+    seen->transform().setPosition({-1.5f, 0, 5});
+    auto* r = seen->addComponent<eng::MeshRenderer>(box(), eng::Material::make({0, 1, 0, 1}, eng::ShaderKind::Unlit));
+    (void)r;
+    eng::Object* hidden = s.createObject("Hidden");
+    hidden->setLayer(9);
+    hidden->transform().setPosition({-1.5f, 0, 3});
+    hidden->addComponent<eng::MeshRenderer>(box(), eng::Material::make({1, 1, 0, 1}, eng::ShaderKind::Unlit));
+    hidden->transform().setLocalScale({0.5f, 0.5f, 0.5f});
+
+    // Pictures bottom left: neutral tint, then half tint (which also halves alpha).
+    auto tex = eng::Texture::solid({0.8f, 0.4f, 0.0f, 1.0f});
+    for (int i = 0; i < 2; ++i) {
+      eng::Object* o = s.createObject("Pic" + std::to_string(i));
+      o->transform().setLocalScale({0, 0, 1});
+      auto* p = o->addComponent<eng::ScreenPicture>();
+      p->texture = tex;
+      p->pixelInset = {10.0f + 100.0f * static_cast<float>(i), 10.0f, 50.0f, 50.0f};
+      p->colour = i == 0 ? eng::Vec4(0.5f) : eng::Vec4(0.25f);
+    }
+  });
+  ASSERT_TRUE(engine->loadSceneNow(0));
+  render(2);
+  EXPECT_TRUE(near(at(150, 100), 0, 0, 255, 2)) << "main camera's clear colour";
+  EXPECT_TRUE(near(at(650, 100), 255, 0, 0, 2)) << "the later camera over the right half";
+  // The box at x = -1.5, 5 m ahead: left of centre on the main camera.
+  const Rgb boxPixel = at(400 - static_cast<int>(1.5f / (5.0f * 0.57735f * (800.0f / 480.0f)) * 400.0f), 240);
+  EXPECT_TRUE(near(boxPixel, 0, 255, 0, 2)) << "layer 0 drawn, layer 9 culled: " << boxPixel.r << "," << boxPixel.g << "," << boxPixel.b;
+  EXPECT_TRUE(near(at(35, 480 - 35), 204, 102, 0, 3)) << "tint 0.5 draws the texture unchanged";
+  EXPECT_TRUE(near(at(135, 480 - 35), 51, 26, 128, 3)) << "tint 0.25: half as bright and half transparent over blue";
+}
+
+}  // namespace
