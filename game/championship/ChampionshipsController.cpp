@@ -114,6 +114,7 @@ void ChampionshipsController::clearMembers() {
 void ChampionshipsController::init() {
   if (isInit) return;
   isInit = true;
+  GameData::init();  // the views read the saved grid
   for (int t = 0; t < TEAM_COUNT; ++t) allTeamsData[t] = ChampionshipsTeamData(static_cast<TeamName>(t));
   for (int g = 0; g < GROUP_COUNT; ++g) groups[g].type = static_cast<GroupType>(g);
   clearMembers();
