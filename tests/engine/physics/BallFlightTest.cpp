@@ -178,3 +178,60 @@ TEST(BallSpin, TurnsAtTheCappedRateWhileKeepingTheSpinAsSet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BallBounce, OffAPostAlongItsFaceAndOffAnotherBallByMass) {
+  {
+    physics_test::Scene s;
+    eng::Object* post = s.object("post", {0, 1.5f, 2});
+    auto* box = post->addComponent<eng::BoxCollider>();
+    box->size = {0.2f, 3, 0.2f};
+    box->material = {0.5f, 0.0f};
+    eng::Object* ball = s.ball("ball", {0, 1.5f, 0}, 0.11f, {0.5f, 0.0f});
+    auto* body = ball->getComponent<eng::Rigidbody>();
+    body->useGravity = false;
+    body->setVelocity({0, 0, 10});
+    auto& log = s.record(ball);
+    ASSERT_TRUE(s.harness().runUntil([&] { return !log.empty(); }, 20));
+    EXPECT_EQ(log.front(), "ball enter post");
+    EXPECT_NEAR(body->velocity().z, -5.0f, 1e-4f);
+    EXPECT_LE(ball->transform().position().z, 1.9f - 0.11f + 1e-4f);  // not left inside the post
+  }
+  {
+    // Head-on, elastic: equal masses swap their speeds; a heavier one keeps going.
+    struct Case {
+      float massA, massB, wantA, wantB;
+    };
+    for (const Case& c : {Case{1, 1, -3, 3}, Case{3, 1, 0, 6}}) {
+      physics_test::Scene s;
+      eng::Object* a = s.ball("a", {0, 1, 0}, 0.11f, {1.0f, 0.0f});
+      eng::Object* b = s.ball("b", {1, 1, 0}, 0.11f, {1.0f, 0.0f});
+      auto* ba = a->getComponent<eng::Rigidbody>();
+      auto* bb = b->getComponent<eng::Rigidbody>();
+      ba->useGravity = bb->useGravity = false;
+      ba->mass = c.massA;
+      bb->mass = c.massB;
+      ba->setVelocity({3, 0, 0});
+      bb->setVelocity({-3, 0, 0});
+      auto& log = s.record(a);
+      ASSERT_TRUE(s.harness().runUntil([&] { return !log.empty(); }, 20));
+      EXPECT_NEAR(ba->velocity().x, c.wantA, 1e-4f) << c.massA;
+      EXPECT_NEAR(bb->velocity().x, c.wantB, 1e-4f) << c.massA;
+    }
+  }
+}
+
+TEST(BallFlight, KeepsFlyingWithItsColliderSwitchedOff) {
+  physics_test::Scene s;
+  s.ground();
+  eng::Object* ball = s.ball("ball", {0, 0.5f, 0});
+  auto& log = s.record(ball);
+  ball->getComponent<eng::SphereCollider>()->setEnabled(false);
+  s.step(50);
+  EXPECT_TRUE(log.empty());
+  const double t = 50 * 0.02;
+  EXPECT_NEAR(ball->transform().position().y, 0.5 - 0.5 * kG * t * t, 1e-4);
+}
+
+}  // namespace
