@@ -35,6 +35,40 @@ struct CrowdVoice {
   }
 };
 
+// One spectator's shout: a voice that jumps up in pitch and falls away, on a vowel.
+Samples shout(float hz, float f1, float f2, double length) {
+  Samples s(frames(length));
+  Oscillator source;
+  Biquad formant1, formant2;
+  formant1.bandPass(f1, 5.0f);
+  formant2.bandPass(f2, 7.0f);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const double t = secondsAt(i), u = t / length;
+    const float bend = 1.0f + 0.3f * static_cast<float>(std::sin(3.14159265 * std::min(1.0, u * 1.6)));
+    const float buzz = source.saw(hz * bend);
+    s[i] = attackRelease(t, 0.03, length * 0.5, length) * (formant1.process(buzz) + 0.6f * formant2.process(buzz));
+  }
+  return s;
+}
+
+// A few hands clapping together for a moment.
+Samples clapping(std::uint32_t seed, double length) {
+  Samples s(frames(length), 0.0f);
+  Noise noise(seed);
+  Biquad band;
+  band.bandPass(1400.0f, 1.2f);
+  double clapAt = -1.0, next = 0.0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const double t = secondsAt(i);
+    if (t >= next) {
+      clapAt = t;
+      next = t + noise.range(0.04f, 0.12f);
+    }
+    s[i] = attackRelease(t, 0.2, 0.4, length) * attackDecay(t - clapAt, 0.0008, 0.01) * band.process(noise.white());
+  }
+  return s;
+}
+
 }  // namespace
 
 Samples matchBackground() {
@@ -71,6 +105,17 @@ Samples matchBackground() {
     s[i] = level * (air.process(bed) + 0.12f * distance.process(babble));
   }
   closeLoop(s, loopFrames, crossfade);
+  // Now and then someone shouts or a group claps; laid round the loop so they wrap.
+  Noise events(0xe7e7u);
+  const float shoutVowels[3][2] = {{750, 1250}, {550, 1850}, {350, 950}};
+  for (int k = 0; k < 7; ++k) {
+    const float* v = shoutVowels[k % 3];
+    const Samples one = shout(events.range(140.0f, 300.0f), v[0], v[1], events.range(0.3f, 0.6f));
+    mixInto(s, one, frames(events.range(0.0f, static_cast<float>(kLoop))), events.range(0.02f, 0.05f), true);
+  }
+  for (int k = 0; k < 3; ++k)
+    mixInto(s, clapping(0xc1a9u + static_cast<std::uint32_t>(k), events.range(1.0f, 2.0f)),
+            frames(events.range(0.0f, static_cast<float>(kLoop))), 0.15f, true);
   addLoopReverb(s, 0.25f, 0.85f, 0.5f);
   normalize(s, 0.5f);
   return s;
