@@ -36,7 +36,7 @@ class MatchProgressStore {
   virtual void store(const MatchProgress& progress) = 0;
 };
 
-// Keeps the record in memory only: the store used until the saved-data store is plugged in.
+// Keeps the record in memory only (tests, and anything that must not touch the save file).
 class MemoryMatchProgressStore : public MatchProgressStore {
  public:
   MatchProgress load() const override { return progress_; }
