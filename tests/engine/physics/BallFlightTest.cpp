@@ -72,16 +72,24 @@ TEST(BallFlight, CodeMovingTheBallRestartsTheFlightFromThere) {
 }
 
 TEST(BallBounce, RestitutionZeroStopsItAndItRestsWithOneEnter) {
-  physics_test::Scene s;
-  s.ground(0.0f);
-  eng::Object* ball = s.ball("ball", {0, 1, 0}, 0.11f, {0.0f, 0.4f});
-  auto& log = s.record(ball);
-  s.step(100);
-  ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.front(), "ball enter ground");
-  for (std::size_t i = 1; i < log.size(); ++i) ASSERT_EQ(log[i], "ball stay ground") << i;
-  EXPECT_NEAR(ball->transform().position().y, 0.11f, 0.003f);
-  EXPECT_NEAR(ball->getComponent<eng::Rigidbody>()->velocity().y, 0.0f, 1e-6f);
+  for (const bool boxBall : {false, true}) {
+    physics_test::Scene s;
+    s.ground(0.0f);
+    eng::Object* ball = s.ball("ball", {0, 1, 0}, 0.11f, {0.0f, 0.4f});
+    if (boxBall) {
+      // A ball whose collider is a box of the same half size.
+      ball->getComponent<eng::SphereCollider>()->destroy();
+      auto* box = ball->addComponent<eng::BoxCollider>();
+      box->size = Vec3{0.22f};
+    }
+    auto& log = s.record(ball);
+    s.step(100);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "ball enter ground");
+    for (std::size_t i = 1; i < log.size(); ++i) ASSERT_EQ(log[i], "ball stay ground") << i;
+    EXPECT_NEAR(ball->transform().position().y, 0.11f, 0.003f);
+    EXPECT_NEAR(ball->getComponent<eng::Rigidbody>()->velocity().y, 0.0f, 1e-6f);
+  }
 }
 
 TEST(BallBounce, BouncesAwayWithItsRestitutionThenSettles) {
