@@ -168,6 +168,8 @@ void GlRenderer::drawCamera(const Camera& cam, int screenWidth, int screenHeight
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // the world frame is left-handed: outward faces wind clockwise on screen
   glDisable(GL_BLEND);
+  // Near to far, so the depth test spares the shading of what is hidden.
+  std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
   for (const Item& it : opaque) drawItem(it, viewProj, camPos);
   std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
   glEnable(GL_BLEND);
@@ -224,7 +226,9 @@ void GlRenderer::drawItem(const Item& it, const Mat4& viewProj, const Vec3& camP
   const GpuMesh* g = it.streamed ? &resources_.stream(*it.streamed) : resources_.mesh(it.mesh);
   if (!g || g->indexCount == 0) return;
   const Material& m = *it.material;
-  const WorldProgram& p = m.shader == ShaderKind::Lit ? programs_.lit : programs_.unlit;
+  const bool cut = m.alphaCutoff > 0.0f;
+  const WorldProgram& p = m.shader == ShaderKind::Lit ? (cut ? programs_.litCutout : programs_.lit)
+                                                      : (cut ? programs_.unlitCutout : programs_.unlit);
   glUseProgram(p.id);
   const RenderSettings& s = RenderSettings::current();
   glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);

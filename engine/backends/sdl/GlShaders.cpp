@@ -48,7 +48,9 @@ uniform float uCutoff;
 out vec4 outColour;
 void main() {
   vec4 base = texture(uTex, vUv) * uColour * vColour;
+#ifdef CUTOUT
   if (base.a < uCutoff) discard;
+#endif
   vec3 c = base.rgb;
 #ifdef LIT
   vec3 n = normalize(vNormal);
@@ -160,8 +162,8 @@ GLuint link(const std::string& vs, const std::string& fs, std::string& error) {
   return p;
 }
 
-bool buildWorld(WorldProgram& w, bool lit, std::string& error) {
-  const std::string fs = std::string("#version 300 es\n") + (lit ? "#define LIT 1\n" : "") + kWorldFragment;
+bool buildWorld(WorldProgram& w, bool lit, bool cutout, std::string& error) {
+  const std::string fs = std::string("#version 300 es\n") + (lit ? "#define LIT 1\n" : "") + (cutout ? "#define CUTOUT 1\n" : "") + kWorldFragment;
   w.id = link(kWorldVertex, fs, error);
   if (!w.id) return false;
   w.model = glGetUniformLocation(w.id, "uModel");
@@ -184,7 +186,9 @@ bool buildWorld(WorldProgram& w, bool lit, std::string& error) {
 }  // namespace
 
 bool buildPrograms(Programs& out, std::string& error) {
-  if (!buildWorld(out.lit, true, error) || !buildWorld(out.unlit, false, error)) return false;
+  if (!buildWorld(out.lit, true, false, error) || !buildWorld(out.unlit, false, false, error) ||
+      !buildWorld(out.litCutout, true, true, error) || !buildWorld(out.unlitCutout, false, true, error))
+    return false;
   out.screen.id = link(kScreenVertex, kScreenFragment, error);
   if (!out.screen.id) return false;
   out.screen.screen = glGetUniformLocation(out.screen.id, "uScreen");
@@ -200,7 +204,7 @@ bool buildPrograms(Programs& out, std::string& error) {
 }
 
 void destroyPrograms(Programs& p) {
-  for (GLuint id : {p.lit.id, p.unlit.id, p.screen.id, p.sky.id})
+  for (GLuint id : {p.lit.id, p.unlit.id, p.litCutout.id, p.unlitCutout.id, p.screen.id, p.sky.id})
     if (id) glDeleteProgram(id);
   p = Programs{};
 }

@@ -27,6 +27,10 @@ struct SkyProgram {
 struct Programs {
   WorldProgram lit;
   WorldProgram unlit;
+  // The same with texels below an alpha cut-off discarded; kept apart because a shader
+  // that may discard loses the early depth test.
+  WorldProgram litCutout;
+  WorldProgram unlitCutout;
   ScreenProgram screen;
   SkyProgram sky;
 };

@@ -51,6 +51,8 @@ bool SdlBackend::open() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, config_.multisamples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, config_.multisamples);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (!config_.offscreen) flags |= SDL_WINDOW_RESIZABLE;
   window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width, config_.height, flags);
@@ -60,6 +62,14 @@ bool SdlBackend::open() {
     return false;
   }
   context_ = SDL_GL_CreateContext(window_);
+  if (!context_ && config_.multisamples > 0) {
+    // No multisampling on this driver: try again without it.
+    SDL_DestroyWindow(window_);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width, config_.height, flags);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+  }
   if (!context_) {
     error_ = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
     close();
@@ -180,6 +190,10 @@ void SdlBackend::present() {
     }
   }
   SDL_GL_SwapWindow(window_);
+}
+
+void SdlBackend::finish() {
+  if (context_) glFinish();
 }
 
 void SdlBackend::requestCapture(std::string pngPath) {

@@ -24,6 +24,8 @@ struct SdlConfig {
   // A fixed frame length (screenshots and benchmarks); unset: the wall clock.
   std::optional<double> fixedFrameTime;
   bool vsync = true;
+  // Anti-aliasing samples per pixel (0: none); dropped where the driver has none.
+  int multisamples = 4;
 };
 
 class SdlBackend : public Backend {
@@ -53,6 +55,8 @@ class SdlBackend : public Backend {
   // Whether the last requested PNG was written.
   bool captureWritten() const { return captureWritten_; }
 
+  // Waits until the graphics side has finished every command so far (timing).
+  void finish();
   const gl::FrameStats& frameStats() const { return renderer_.stats(); }
   void toggleFullscreen();
 
