@@ -90,16 +90,22 @@ std::shared_ptr<eng::Texture> FieldPainter::paint(const FieldPaintStyle& style) 
   rgb_.assign(static_cast<std::size_t>(area_.width) * static_cast<std::size_t>(area_.height) * 3u, 0.0f);
   const float yard5 = 5.0f * kYard;
   // Grass: 5-yard mowing bands counted from the centre line, with a fine grain.
+  // The grain is a cheap integer hash: this loop runs over every texel.
   for (int r = 0; r < area_.height; ++r) {
     const float z = area_.z0 + (static_cast<float>(r) + 0.5f) * (area_.z1 - area_.z0) / static_cast<float>(area_.height);
     const int band = static_cast<int>(std::floor(z / yard5));
     const Vec4 base = (band & 1) ? style.grassDark : style.grassLight;
-    for (int c = 0; c < area_.width; ++c) {
-      const float grain = 0.9f + 0.2f * patternHash(static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(r), 7u);
-      float* p = &rgb_[(static_cast<std::size_t>(r) * static_cast<std::size_t>(area_.width) + static_cast<std::size_t>(c)) * 3u];
-      p[0] = base.x * grain;
-      p[1] = base.y * grain;
-      p[2] = base.z * grain;
+    const float br = base.x, bg = base.y, bb = base.z;
+    float* p = &rgb_[static_cast<std::size_t>(r) * static_cast<std::size_t>(area_.width) * 3u];
+    for (int c = 0; c < area_.width; ++c, p += 3) {
+      std::uint32_t h = static_cast<std::uint32_t>(c) * 0x9E3779B1u ^ static_cast<std::uint32_t>(r) * 0x85EBCA77u;
+      h ^= h >> 15;
+      h *= 0x2C1B3C6Du;
+      h ^= h >> 12;
+      const float grain = 0.9f + 0.2f * static_cast<float>(h & 0xFFFFu) / 65536.0f;
+      p[0] = br * grain;
+      p[1] = bg * grain;
+      p[2] = bb * grain;
     }
   }
   // End zones in the home colours, with diagonal bands and the team's name.
@@ -113,7 +119,7 @@ std::shared_ptr<eng::Texture> FieldPainter::paint(const FieldPaintStyle& style) 
       for (int c = 0; c < area_.width; ++c) {
         const float x = area_.x0 + (static_cast<float>(c) + 0.5f) * (area_.x1 - area_.x0) / static_cast<float>(area_.width);
         if (std::fabs(x) > MF::SIDELINE) continue;
-        if (std::fmod(std::fabs(x + z * static_cast<float>(side) + 1000.0f), 3.0f) < 1.0f) blend(c, r, band, 0.5f);
+        if (std::fmod(x + z * static_cast<float>(side) + 1000.0f, 3.0f) < 1.0f) blend(c, r, band, 0.5f);
       }
     }
     if (!style.endZoneName.empty())
@@ -162,10 +168,14 @@ std::shared_ptr<eng::Texture> FieldPainter::paint(const FieldPaintStyle& style) 
   }
 
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(area_.width) * static_cast<std::size_t>(area_.height) * 4u);
-  for (std::size_t i = 0, n = rgb_.size() / 3; i < n; ++i) {
-    for (int k = 0; k < 3; ++k)
-      rgba[i * 4 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(std::lround(eng::clamp01(rgb_[i * 3 + static_cast<std::size_t>(k)]) * 255.0f));
-    rgba[i * 4 + 3] = 255;
+  const float* src = rgb_.data();
+  std::uint8_t* dst = rgba.data();
+  for (std::size_t i = 0, n = rgb_.size() / 3; i < n; ++i, src += 3, dst += 4) {
+    for (int k = 0; k < 3; ++k) {
+      const float v = src[k] < 0.0f ? 0.0f : (src[k] > 1.0f ? 1.0f : src[k]);
+      dst[k] = static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+    }
+    dst[3] = 255;
   }
   texture_ = std::make_shared<eng::Texture>();
   texture_->setName("field");

@@ -171,8 +171,9 @@ Parts buildNumberParts() {
     b.finish();
     parts.push_back({rig::kSpine2, eng::SkinnedRenderer::Number, m});
   };
-  plate(-0.132f, 0.26f, 0.26f, 0.09f, true);
-  plate(0.1325f, 0.15f, 0.15f, 0.06f, false);
+  // Just outside the jersey boxes of the chest and the shoulders.
+  plate(-0.153f, 0.21f, 0.21f, 0.045f, true);
+  plate(0.142f, 0.13f, 0.13f, 0.055f, false);
   return parts;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "engine/base/Log.h"
 
@@ -17,8 +16,9 @@ namespace {
 constexpr unsigned kFirst = 32;
 constexpr unsigned kLast = 255;
 
-std::map<std::string, std::weak_ptr<FontFace>>& faceCache() {
-  static std::map<std::string, std::weak_ptr<FontFace>> cache;
+// System faces stay loaded for the process: a handful of files, asked for again and again.
+std::map<std::string, std::shared_ptr<FontFace>>& faceCache() {
+  static std::map<std::string, std::shared_ptr<FontFace>> cache;
   return cache;
 }
 }  // namespace
@@ -37,7 +37,14 @@ std::shared_ptr<FontFace> FontFace::load(const std::string& path) {
   }
   std::shared_ptr<FontFace> face(new FontFace());
   face->path_ = path;
-  face->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    face->data_.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(face->data_.data()), size);
+    if (!in) face->data_.clear();
+  }
   face->impl_ = std::make_unique<Impl>();
   if (face->data_.empty() || !stbtt_InitFont(&face->impl_->info, face->data_.data(), stbtt_GetFontOffsetForIndex(face->data_.data(), 0))) {
     Log::warning("not a font file: " + path);
@@ -48,8 +55,7 @@ std::shared_ptr<FontFace> FontFace::load(const std::string& path) {
 
 std::shared_ptr<FontFace> FontFace::system(const std::string& stem) {
   auto& cache = faceCache();
-  if (auto it = cache.find(stem); it != cache.end())
-    if (auto alive = it->second.lock()) return alive;
+  if (auto it = cache.find(stem); it != cache.end()) return it->second;
   static const char* const kDirs[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/",
                                       "/usr/share/fonts/TTF/", "/usr/local/share/fonts/"};
   for (const char* dir : kDirs) {

@@ -44,7 +44,7 @@ class FontFace {
   // Reads a font file; null (and a warning) when it is missing or not a font.
   static std::shared_ptr<FontFace> load(const std::string& path);
   // A font of the system's DejaVu family by file stem ("DejaVuSans", "DejaVuSans-Bold");
-  // faces are shared, so asking twice reads the file once.
+  // faces are shared and stay loaded, so asking twice reads the file once.
   static std::shared_ptr<FontFace> system(const std::string& stem);
   // The game's default face (DejaVu Sans Bold), or null when the fonts are not installed.
   static std::shared_ptr<FontFace> defaultFace();
