@@ -446,6 +446,7 @@ void Animation::applyPose(const AnimationState* only, float onlyTime) {
     c.value = 0.0f;
     c.remaining = 1.0f;
     c.layerSum = 0.0f;
+    c.animatesPosition = c.animatesRotation = c.animatesScale = false;
   }
   const auto contribute = [this](const AnimationState& s, float time, float weight, bool normalise) {
     const AnimationClip& clip = *s.clip_;
@@ -458,6 +459,9 @@ void Animation::applyPose(const AnimationState* only, float onlyTime) {
       if (normalise && c.layerSum > 1.0f) w /= c.layerSum;
       w *= c.remaining;
       const NodeTrack& tr = clip.tracks()[k];
+      c.animatesPosition = c.animatesPosition || !tr.position.empty();
+      c.animatesRotation = c.animatesRotation || !tr.rotation.empty();
+      c.animatesScale = c.animatesScale || !tr.scale.empty();
       c.position += w * (tr.position.empty() ? c.restPosition : tr.position.sample(t));
       Quat q = tr.rotation.empty() ? c.restRotation : tr.rotation.sample(t);
       if (glm::dot(q, c.restRotation) < 0.0f) q = -q;
@@ -509,12 +513,19 @@ void Animation::applyPose(const AnimationState* only, float onlyTime) {
     if (c.property.empty()) {
       Object* o = c.object.get();
       if (!o) continue;
-      Vec4 r = c.rotation + rest * toVec4(c.restRotation);
-      const float len = glm::length(r);
-      const Quat q = len > 1e-6f ? Quat{r.w / len, r.x / len, r.y / len, r.z / len} : c.restRotation;
-      o->transform().setLocalPose(c.position + rest * c.restPosition, q);
-      const Vec3 scale = c.scale + rest * c.restScale;
-      if (scale != o->transform().localScale()) o->transform().setLocalScale(scale);
+      Transform& tr = o->transform();
+      if (c.animatesRotation) {
+        const Vec4 r = c.rotation + rest * toVec4(c.restRotation);
+        const float len = glm::length(r);
+        const Quat q = len > 1e-6f ? Quat{r.w / len, r.x / len, r.y / len, r.z / len} : c.restRotation;
+        if (c.animatesPosition)
+          tr.setLocalPose(c.position + rest * c.restPosition, q);
+        else
+          tr.setLocalRotation(q);
+      } else if (c.animatesPosition) {
+        tr.setLocalPosition(c.position + rest * c.restPosition);
+      }
+      if (c.animatesScale) tr.setLocalScale(c.scale + rest * c.restScale);
     } else if (Component* comp = c.sink.get()) {
       if (auto* p = dynamic_cast<AnimatedProperty*>(comp)) p->setAnimatedValue(c.propertyId, c.value + rest * c.restValue);
     }

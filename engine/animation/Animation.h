@@ -153,6 +153,11 @@ class Animation : public Component {
     float value = 0.0f;
     float remaining = 1.0f;
     float layerSum = 0.0f;
+    // Which parts a contributing track has a curve for: only those are written, so a clip
+    // that only moves a node leaves the node's rotation to whoever else sets it.
+    bool animatesPosition = false;
+    bool animatesRotation = false;
+    bool animatesScale = false;
   };
   struct LayerSync {
     int layer;

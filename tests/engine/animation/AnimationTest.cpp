@@ -221,8 +221,12 @@ TEST(Animation, NodeTrackOfTheObjectItselfMovesItAndItsChildren) {
   auto* a = mover->addComponent<Animation>();
   a->addClip(slide("move", "", Vec3{0.0f}, Vec3{0.0f, 0.0f, 3.0f}, 1.0f));
   a->play("move");
+  // A clip with only a position curve leaves the node's rotation to others.
+  const eng::Quat turned = eng::fromEuler(0.0f, 90.0f, 0.0f);
+  mover->transform().setLocalRotation(turned);
   r.h.step(30);
   EXPECT_NEAR(rider->transform().position().z, 1.5f, 1e-3f);
+  EXPECT_NEAR(std::abs(glm::dot(mover->transform().localRotation(), turned)), 1.0f, 1e-5f);
   r.h.step(40);
   EXPECT_FALSE(a->isPlaying("move"));
   // A stopped clip leaves the node where it was last posed.
