@@ -28,7 +28,7 @@ int runDesktop(const Options& o) {
   }
   eng::Random::seed(o.seed);
   eng::Engine engine(backend);
-  content::registerShowcaseScenes(engine.scenes());
+  content::registerShowcaseScenes(engine.scenes(), o.viewerClip);
   const int scene = o.viewer ? content::kClipViewerScene : content::kShowcaseScene;
   if (!engine.loadSceneNow(scene)) {
     eng::Log::error("desktop: the scene could not be loaded");

@@ -1,11 +1,15 @@
 #include "content/showcase/Showcase.h"
 
+#include "content/animation/ClipCatalogue.h"
 #include "content/look/BallLook.h"
 #include "content/look/LookTools.h"
 #include "content/look/PlayerFigure.h"
 #include "content/look/Stadium.h"
+#include "content/showcase/ClipViewer.h"
 #include "content/showcase/LoopRunner.h"
+#include "content/showcase/QuitOnBack.h"
 #include "content/teams/TeamData.h"
+#include "engine/animation/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenText.h"
 #include "engine/scene/Scene.h"
@@ -20,16 +24,26 @@ namespace {
 struct Spot {
   const char* name;
   float x, dz;  // across, and from the line of scrimmage towards the own goal
+  const char* clip;
 };
 
 // Six-man line-ups: three on the line, a quarterback, a back and a wide receiver; the
 // defence with three rushers, a linebacker and two deep backs.
-constexpr Spot kOffence[6] = {{"Center", 0.0f, 0.6f}, {"LeftEnd", -2.4f, 0.7f}, {"RightEnd", 2.4f, 0.7f},
-                              {"Quarterback", 0.0f, 4.5f}, {"RunningBack", 2.6f, 3.4f}, {"Receiver", -11.0f, 0.9f}};
-constexpr Spot kDefence[6] = {{"Nose", 0.3f, 1.2f}, {"LeftTackle", -2.9f, 1.3f}, {"RightTackle", 2.9f, 1.3f},
-                              {"Linebacker", 0.8f, 5.5f}, {"Corner", -9.5f, 7.0f}, {"Safety", 4.0f, 13.0f}};
+constexpr Spot kOffence[6] = {{"Center", 0.0f, 0.6f, "footballer_ballcarrier_ready"},
+                              {"LeftEnd", -2.4f, 0.7f, "footballer_ballcarrier_ready"},
+                              {"RightEnd", 2.4f, 0.7f, "footballer_ballcarrier_ready"},
+                              {"Quarterback", 0.0f, 4.5f, "footballer_ballcarrier_idle"},
+                              {"RunningBack", 2.6f, 3.4f, "footballer_defender_idle_01"},
+                              {"Receiver", -11.0f, 0.9f, "footballer_defender_wr_idle"}};
+constexpr Spot kDefence[6] = {{"Nose", 0.3f, 1.2f, "footballer_defender_idle_02"},
+                              {"LeftTackle", -2.9f, 1.3f, "footballer_defender_idle_01"},
+                              {"RightTackle", 2.9f, 1.3f, "footballer_defender_idle_02"},
+                              {"Linebacker", 0.8f, 5.5f, "footballer_defender_idle_01"},
+                              {"Corner", -9.5f, 7.0f, "footballer_defender_wr_idle"},
+                              {"Safety", 4.0f, 13.0f, "footballer_defender_run"}};
 
-eng::Object* makePlayer(eng::Scene& scene, const std::string& name, int team, bool user, int index, const Vec3& at, float yaw) {
+eng::Object* makePlayer(eng::Scene& scene, const std::string& name, int team, bool user, int index, const Vec3& at, float yaw,
+                        const char* clip) {
   eng::Object* p = scene.createObject(name);
   p->transform().setPosition(at);
   p->transform().setEulerAngles({0.0f, yaw, 0.0f});
@@ -39,6 +53,11 @@ eng::Object* makePlayer(eng::Scene& scene, const std::string& name, int team, bo
   kit.numberIndex = index * 2 + (user ? 0 : 1);
   kit.skin = static_cast<int>(patternHash(static_cast<std::uint32_t>(team), static_cast<std::uint32_t>(index), 3u) * 4.0f);
   buildPlayerFigure(scene, *p, kit);
+  // Each player at his own point of the cycle, so the line-up does not breathe in step.
+  if (eng::Animation* anim = attachCharacterAnimation(*p); anim && anim->play(clip)) {
+    if (eng::AnimationState* st = anim->state(clip))
+      st->setNormalizedTime(patternHash(static_cast<std::uint32_t>(team), static_cast<std::uint32_t>(index), 5u));
+  }
   return p;
 }
 
@@ -51,9 +70,10 @@ void buildShowcase(eng::Scene& scene) {
   const float line = showcase::kScrimmageZ;
   for (int i = 0; i < 6; ++i) {
     const Spot& o = kOffence[i];
-    makePlayer(scene, std::string("Blue") + o.name, showcase::kBlueTeam, true, i, {o.x, 0.0f, line - o.dz}, 0.0f);
+    makePlayer(scene, std::string("Blue") + o.name, showcase::kBlueTeam, true, i, {o.x, 0.0f, line - o.dz}, 0.0f, o.clip);
     const Spot& d = kDefence[i];
-    eng::Object* red = makePlayer(scene, std::string("Red") + d.name, showcase::kRedTeam, false, i, {d.x, 0.0f, line + d.dz}, 180.0f);
+    eng::Object* red =
+        makePlayer(scene, std::string("Red") + d.name, showcase::kRedTeam, false, i, {d.x, 0.0f, line + d.dz}, 180.0f, d.clip);
     if (i == 5) {
       auto* runner = red->addComponent<LoopRunner>();
       runner->centre = {d.x, 0.0f, line + d.dz};
@@ -79,10 +99,12 @@ void buildShowcase(eng::Scene& scene) {
   text->text = std::string(teamInfo(showcase::kBlueTeam).name) + "  v  " + std::string(teamInfo(showcase::kRedTeam).name);
   text->fontSize = 18;
   text->colour = {1.0f, 1.0f, 1.0f, 0.95f};
+  caption->addComponent<QuitOnBack>();
 }
 
-void registerShowcaseScenes(eng::SceneManager& scenes) {
+void registerShowcaseScenes(eng::SceneManager& scenes, const std::string& viewerClip) {
   scenes.registerScene(kShowcaseScene, "Showcase", buildShowcase);
+  scenes.registerScene(kClipViewerScene, "ClipViewer", [viewerClip](eng::Scene& s) { buildClipViewer(s, viewerClip); });
 }
 
 }  // namespace content

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 // The showcase: the stadium with two teams of six lined up facing each other, seen from
 // behind the blue team as the match camera sits, the players idling and one running a
 // loop. It is what the desktop build opens until the game's own scenes exist.
@@ -21,7 +23,8 @@ inline constexpr float kCameraBehind = 2.462f;  // behind the quarterback
 }  // namespace showcase
 
 void buildShowcase(eng::Scene& scene);
-// Registers the showcase (and the clip viewer) with the scene manager.
-void registerShowcaseScenes(eng::SceneManager& scenes);
+// Registers the showcase and the clip viewer (showing `viewerClip`, or every clip) with
+// the scene manager.
+void registerShowcaseScenes(eng::SceneManager& scenes, const std::string& viewerClip = {});
 
 }  // namespace content
