@@ -170,6 +170,7 @@ void Animation::startState(AnimationState& s) {
 
 void Animation::stopState(AnimationState& s) {
   s.enabled_ = false;
+  s.finishing_ = false;
   s.time_ = 0.0f;
   s.weight_ = 0.0f;
   s.fadeRate_ = 0.0f;
@@ -390,7 +391,9 @@ void Animation::advance(AnimationState& s, float delta) {
     case WrapMode::Once:
       if (s.time_ >= len || s.time_ < 0.0f) {
         fireEvents(s, prev, len, first);
-        stopState(s);
+        // The last pose is the end of the clip, so a move clip carries its whole length.
+        s.time_ = s.time_ < 0.0f ? 0.0f : len;
+        s.finishing_ = true;
       } else {
         fireEvents(s, prev, s.time_, first);
       }
@@ -432,8 +435,9 @@ void Animation::step(float deltaTime) {
       if (s.stopWhenFaded_ && s.weight_ <= 0.0f) stopState(s);
     }
   }
-  if (culling_ == CullingType::BasedOnRenderers && !visible_) return;
-  applyPose(nullptr, 0.0f);
+  if (culling_ != CullingType::BasedOnRenderers || visible_) applyPose(nullptr, 0.0f);
+  for (auto& s : states_)
+    if (s->finishing_) stopState(*s);
 }
 
 void Animation::evaluate() { applyPose(nullptr, 0.0f); }

@@ -61,6 +61,7 @@ class AnimationState {
   float fadeRate_ = 0.0f;    // weight per second; 0: no fade
   bool stopWhenFaded_ = false;
   bool firstStep_ = false;    // the step after (re)starting includes events at its start time
+  bool finishing_ = false;    // reached its end this step: posed at the end, then stopped
   std::vector<int> trackChannel_;     // per node track: channel index or -1
   std::vector<int> propertyChannel_;  // per property track: channel index or -1
   std::vector<float> trackMask_;      // per node track: 1 inside the mask, 0 outside

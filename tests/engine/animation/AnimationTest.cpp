@@ -229,8 +229,8 @@ TEST(Animation, NodeTrackOfTheObjectItselfMovesItAndItsChildren) {
   EXPECT_NEAR(std::abs(glm::dot(mover->transform().localRotation(), turned)), 1.0f, 1e-5f);
   r.h.step(40);
   EXPECT_FALSE(a->isPlaying("move"));
-  // A stopped clip leaves the node where it was last posed.
-  EXPECT_NEAR(rider->transform().position().z, 3.0f, 0.06f);
+  // The last frame a clip plays poses its end, and a stopped clip leaves the node there.
+  EXPECT_NEAR(rider->transform().position().z, 3.0f, 1e-5f);
 }
 
 TEST(Animation, EventsFireOncePerPassIncludingOnesAtTheStart) {
