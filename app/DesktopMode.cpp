@@ -3,6 +3,8 @@
 
 #include "app/Modes.h"
 #include "content/showcase/Showcase.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/backends/sdl/SdlAudioDevice.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -28,6 +30,10 @@ int runDesktop(const Options& o) {
   }
   eng::Random::seed(o.seed);
   eng::Engine engine(backend);
+  // Sound only with a window: a screenshot is silent. The device is declared after the
+  // engine, so it stops pulling before the engine's mixer goes away.
+  eng::SdlAudioDevice audio;
+  if (!screenshot) audio.open(engine.addSubsystem(std::make_unique<eng::AudioMixer>()));
   content::registerShowcaseScenes(engine.scenes(), o.viewerClip);
   const int scene = o.viewer ? content::kClipViewerScene : content::kShowcaseScene;
   if (!engine.loadSceneNow(scene)) {

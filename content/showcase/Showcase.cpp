@@ -9,7 +9,11 @@
 #include "content/showcase/LoopRunner.h"
 #include "content/showcase/QuitOnBack.h"
 #include "content/teams/TeamData.h"
+#include "content/audio/Sounds.h"
 #include "engine/animation/Animation.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenText.h"
 #include "engine/scene/Scene.h"
@@ -100,6 +104,14 @@ void buildShowcase(eng::Scene& scene) {
   text->fontSize = 18;
   text->colour = {1.0f, 1.0f, 1.0f, 0.95f};
   caption->addComponent<QuitOnBack>();
+
+  // The crowd, where there is a mixer to play it (the desktop; not headless runs).
+  if (eng::Engine* e = eng::Engine::tryCurrent(); e && e->subsystem<eng::AudioMixer>()) {
+    auto* crowd = scene.createObject("CrowdSound")->addComponent<eng::AudioSource>();
+    crowd->clip = makeSound("MATCH_BACK");
+    crowd->loop = true;
+    crowd->playOnAwake = true;
+  }
 }
 
 void registerShowcaseScenes(eng::SceneManager& scenes, const std::string& viewerClip) {
