@@ -11,8 +11,8 @@
 namespace content {
 
 struct FieldPaintStyle {
-  eng::Vec4 grassLight{0.23f, 0.52f, 0.19f, 1.0f};
-  eng::Vec4 grassDark{0.18f, 0.44f, 0.16f, 1.0f};
+  eng::Vec4 grassLight{0.25f, 0.55f, 0.2f, 1.0f};
+  eng::Vec4 grassDark{0.17f, 0.41f, 0.14f, 1.0f};
   eng::Vec4 paint{0.96f, 0.96f, 0.94f, 1.0f};
   eng::Vec4 endZone{0.12f, 0.31f, 0.78f, 1.0f};
   eng::Vec4 endZoneWord{0.96f, 0.96f, 0.96f, 1.0f};

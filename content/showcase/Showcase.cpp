@@ -4,9 +4,11 @@
 #include "content/look/BallLook.h"
 #include "content/look/LookTools.h"
 #include "content/look/PlayerFigure.h"
+#include "content/look/ShadowBlob.h"
 #include "content/look/Stadium.h"
 #include "content/showcase/ClipViewer.h"
 #include "content/showcase/LoopRunner.h"
+#include "content/showcase/PassLoop.h"
 #include "content/showcase/QuitOnBack.h"
 #include "content/teams/TeamData.h"
 #include "content/audio/Sounds.h"
@@ -57,6 +59,7 @@ eng::Object* makePlayer(eng::Scene& scene, const std::string& name, int team, bo
   kit.numberIndex = index * 2 + (user ? 0 : 1);
   kit.skin = static_cast<int>(patternHash(static_cast<std::uint32_t>(team), static_cast<std::uint32_t>(index), 3u) * 4.0f);
   buildPlayerFigure(scene, *p, kit);
+  addShadowBlob(scene, *p);
   // Each player at his own point of the cycle, so the line-up does not breathe in step.
   if (eng::Animation* anim = attachCharacterAnimation(*p); anim && anim->play(clip)) {
     if (eng::AnimationState* st = anim->state(clip))
@@ -87,6 +90,14 @@ void buildShowcase(eng::Scene& scene) {
   // The ball in the quarterback's hand.
   if (eng::Object* qb = scene.find("BlueQuarterback"))
     if (eng::Object* hand = qb->findDeep("handBall")) addBallModel(*hand);
+
+  // A pass arcing downfield on the left, so the free ball's trails show.
+  eng::Object* ball = buildFreeBall(scene);
+  auto* pass = ball->addComponent<PassLoop>();
+  pass->from = {-6.0f, 1.8f, line + 2.0f};
+  pass->to = {-10.0f, 1.5f, line + 24.0f};
+  pass->apex = 5.0f;
+  pass->flightTime = 1.6f;
 
   const float qbZ = showcase::kScrimmageZ - 4.5f;
   eng::Object* cam = scene.createObject("MainCamera");
