@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -153,6 +155,49 @@ TEST_F(OffscreenRender, CamerasInDepthOrderWithMasksThenPicturesWithTint) {
   EXPECT_TRUE(near(boxPixel, 0, 255, 0, 2)) << "layer 0 drawn, layer 9 culled: " << boxPixel.r << "," << boxPixel.g << "," << boxPixel.b;
   EXPECT_TRUE(near(at(35, 480 - 35), 204, 102, 0, 3)) << "tint 0.5 draws the texture unchanged";
   EXPECT_TRUE(near(at(135, 480 - 35), 51, 26, 128, 3)) << "tint 0.25: half as bright and half transparent over blue";
+}
+
+TEST_F(OffscreenRender, RenderTexturesShowUprightInPicturesAndScreenshotsArePng) {
+  auto target = std::make_shared<eng::RenderTexture>(64, 64, "mirror");
+  engine->scenes().registerScene(0, "Test", [target](eng::Scene& s) {
+    auto* main = s.createObject("Main")->addComponent<eng::Camera>();
+    main->clearMode = eng::ClearMode::SolidColour;
+    main->backgroundColour = {0, 0, 0, 1};
+    // Drawn first into the texture: green, with a red box in the upper half of its view.
+    auto* rt = s.createObject("ToTexture")->addComponent<eng::Camera>();
+    rt->depth = -1.0f;
+    rt->targetTexture = target;
+    rt->clearMode = eng::ClearMode::SolidColour;
+    rt->backgroundColour = {0, 1, 0, 1};
+    rt->fieldOfView = 90.0f;
+    rt->object().transform().setPosition({100, 0, 0});
+    eng::Object* box = s.createObject("Box");
+    box->transform().setPosition({100, 1.5f, 3});
+    box->transform().setLocalScale({6, 2, 0.1f});
+    box->addComponent<eng::MeshRenderer>(::box(), eng::Material::make({1, 0, 0, 1}, eng::ShaderKind::Unlit));
+    // The texture on screen, 200 x 200 pixels at the bottom left.
+    eng::Object* o = s.createObject("Pic");
+    o->transform().setLocalScale({0, 0, 1});
+    auto* p = o->addComponent<eng::ScreenPicture>();
+    p->texture = target;
+    p->pixelInset = {0, 0, 200, 200};
+  });
+  ASSERT_TRUE(engine->loadSceneNow(0));
+  const std::string path = ::testing::TempDir() + "render_texture_test.png";
+  engine->run(1);
+  backend->requestCapture(path);
+  engine->frame();
+  ASSERT_TRUE(backend->captureWritten());
+  // Picture rows: the top of the 200-pixel square is row 280 of the screen.
+  EXPECT_TRUE(near(at(100, 300), 255, 0, 0, 2)) << "the box, in the upper half";
+  EXPECT_TRUE(near(at(100, 460), 0, 255, 0, 2)) << "the texture's clear colour below it";
+  EXPECT_TRUE(near(at(500, 200), 0, 0, 0, 2)) << "the screen camera's own clear colour";
+
+  std::ifstream png(path, std::ios::binary);
+  char sig[8] = {};
+  png.read(sig, 8);
+  EXPECT_EQ(std::string(sig, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  std::remove(path.c_str());
 }
 
 }  // namespace
