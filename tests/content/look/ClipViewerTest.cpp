@@ -45,7 +45,9 @@ TEST(ClipViewer, PlaysTheClipsInTurnAndStepsWithTheArrowKeys) {
   auto* caption = h.scene().find("ClipName")->getComponent<eng::ScreenText>();
   EXPECT_EQ(caption->text.rfind(viewer->clips[0] + "\n", 0), 0u) << caption->text;
   const std::string first = viewer->clips[0];
-  if (!content::isMoveClip(first)) EXPECT_TRUE(viewer->body->isPlaying(first));
+  if (!content::isMoveClip(first)) {
+    EXPECT_TRUE(viewer->body->isPlaying(first));
+  }
 
   const auto clip = content::findClip(first);
   const float show = content::ClipViewer::showTime(clip->length(), clip->wrapMode() == eng::WrapMode::Loop);

@@ -49,7 +49,9 @@ TEST_F(FieldPainterTest, LinesAndMarksSitWhereTheFieldConstantsSay) {
     const float z = -MF::GOAL_LINE + static_cast<float>(k) * 5.0f * yard;
     EXPECT_TRUE(white(at(-3.0f, z))) << "yard line at " << z;
     EXPECT_TRUE(white(at(23.0f, z))) << "yard line at " << z;
-    if (k < 20) EXPECT_TRUE(grass(at(-3.0f, z + 2.5f * yard))) << "between lines at " << z;
+    if (k < 20) {
+      EXPECT_TRUE(grass(at(-3.0f, z + 2.5f * yard))) << "between lines at " << z;
+    }
   }
   // Hash marks at every yard, short: white on the mark, grass a metre beside it.
   const float z1 = -MF::GOAL_LINE + 13.0f * yard;
