@@ -171,12 +171,15 @@ eng::ClipPtr buildCharacterClip(const ClipSpec& spec) {
   std::vector<std::string_view> ordered;
   for (const RigBone& b : kRigBones)
     if (b.name != rig::kBallPoint && b.name != rig::kHandBall) ordered.push_back(b.name);
+  const bool cyclic = spec.wrap == eng::WrapMode::Loop;
   eng::NodeTrack& hips = clip->track(rig::kBip01);
   hips.position.interpolation = spec.interpolation;
+  hips.position.cyclic = cyclic;
   for (const PoseKey& k : keys) hips.position.add(k.time, k.pose.hips);
   for (std::string_view bone : ordered) {
     eng::NodeTrack& t = clip->track(bone);
     t.rotation.interpolation = spec.interpolation;
+    t.rotation.cyclic = cyclic;
     for (const PoseKey& k : keys) t.rotation.add(k.time, k.pose.rotationOf(bone));
   }
   if (spec.grounded) groundBetweenKeys(*clip, keys);

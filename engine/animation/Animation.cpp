@@ -32,6 +32,11 @@ Vec4 toVec4(const Quat& q) { return Vec4{q.x, q.y, q.z, q.w}; }
 float AnimationState::normalizedTime() const { return length() > 0.0f ? time_ / length() : 0.0f; }
 void AnimationState::setNormalizedTime(float t) { time_ = t * length(); }
 
+float AnimationState::poseWeight() const {
+  if (endBlend_ <= 0.0f || wrap_ != WrapMode::Once || speed_ <= 0.0f) return weight_;
+  return weight_ * clamp01((length() - time_) / endBlend_);
+}
+
 Animation::Animation() = default;
 Animation::~Animation() = default;
 
@@ -480,9 +485,10 @@ void Animation::applyPose(const AnimationState* only, float onlyTime) {
     }
   };
   const auto sumLayer = [this](const AnimationState& s) {
+    const float w = s.poseWeight();
     for (std::size_t k = 0; k < s.trackChannel_.size(); ++k)
-      channels_[static_cast<std::size_t>(s.trackChannel_[k])].layerSum += s.weight_ * s.trackMask_[k];
-    for (int ci : s.propertyChannel_) channels_[static_cast<std::size_t>(ci)].layerSum += s.weight_;
+      channels_[static_cast<std::size_t>(s.trackChannel_[k])].layerSum += w * s.trackMask_[k];
+    for (int ci : s.propertyChannel_) channels_[static_cast<std::size_t>(ci)].layerSum += w;
   };
 
   if (only) {
@@ -498,10 +504,11 @@ void Animation::applyPose(const AnimationState* only, float onlyTime) {
       std::size_t end = i;
       while (end < layerOrder_.size() && layerOrder_[end]->layer_ == layer) ++end;
       for (std::size_t j = i; j < end; ++j)
-        if (layerOrder_[j]->enabled_ && layerOrder_[j]->weight_ > 0.0f) sumLayer(*layerOrder_[j]);
+        if (layerOrder_[j]->enabled_ && layerOrder_[j]->poseWeight() > 0.0f) sumLayer(*layerOrder_[j]);
       for (std::size_t j = i; j < end; ++j) {
         const AnimationState& s = *layerOrder_[j];
-        if (s.enabled_ && s.weight_ > 0.0f) contribute(s, s.time_, s.weight_, true);
+        const float w = s.enabled_ ? s.poseWeight() : 0.0f;
+        if (w > 0.0f) contribute(s, s.time_, w, true);
       }
       for (Channel& c : channels_) {
         c.remaining *= 1.0f - std::min(1.0f, c.layerSum);

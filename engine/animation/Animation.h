@@ -42,6 +42,12 @@ class AnimationState {
   int layer() const { return layer_; }
   WrapMode wrapMode() const { return wrap_; }
   void setWrapMode(WrapMode mode) { wrap_ = mode; }
+  // A clip that plays once can hand over to what lies beneath it over its last `seconds`
+  // (its pose fades out while its weight stays); 0: full weight to the end.
+  void setBlendOutAtEnd(float seconds) { endBlend_ = seconds > 0.0f ? seconds : 0.0f; }
+  float blendOutAtEnd() const { return endBlend_; }
+  // The weight the pose uses now: the weight, faded near the end of a clip that plays once.
+  float poseWeight() const;
   // Is a fade running, and where to.
   bool isFading() const { return fadeRate_ > 0.0f; }
   float targetWeight() const { return fadeTarget_; }
@@ -60,6 +66,7 @@ class AnimationState {
   float fadeTarget_ = 0.0f;
   float fadeRate_ = 0.0f;    // weight per second; 0: no fade
   bool stopWhenFaded_ = false;
+  float endBlend_ = 0.0f;
   bool firstStep_ = false;    // the step after (re)starting includes events at its start time
   bool finishing_ = false;    // reached its end this step: posed at the end, then stopped
   std::vector<int> trackChannel_;     // per node track: channel index or -1

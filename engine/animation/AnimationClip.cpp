@@ -54,8 +54,10 @@ T Curve<T>::sample(float t) const {
   const float span = k1.time - k0.time;
   const float u = span > 0.0f ? (t - k0.time) / span : 1.0f;
   if (interpolation == Interpolation::Linear) return lerpValue(k0.value, k1.value, u);
-  const T& before = i0 > 0 ? keys[i0 - 1].value : k0.value;
-  const T& after = i1 + 1 < keys.size() ? keys[i1 + 1].value : k1.value;
+  const std::size_t n = keys.size();
+  const bool wraps = cyclic && n > 2;
+  const T& before = i0 > 0 ? keys[i0 - 1].value : (wraps ? keys[n - 2].value : k0.value);
+  const T& after = i1 + 1 < n ? keys[i1 + 1].value : (wraps ? keys[1].value : k1.value);
   return smoothValue(before, k0.value, k1.value, after, u);
 }
 

@@ -32,6 +32,9 @@ template <typename T>
 struct Curve {
   std::vector<Keyframe<T>> keys;  // ascending times
   Interpolation interpolation = Interpolation::Smooth;
+  // The first and last keys are the same pose of a cycle: smooth curves run through the
+  // seam as if the keys went on.
+  bool cyclic = false;
 
   bool empty() const { return keys.empty(); }
   // Clamped to the first and last key outside their span.

@@ -79,6 +79,7 @@ constexpr float kBlendTime = 0.3f;
 constexpr float kDashClipSpeed = 0.8f;
 constexpr float kNearDashClipSpeed = 1.2f;
 constexpr float kTripSettleRate = 10.0f;
+constexpr float kOnceHandOver = 0.12f;
 
 eng::Vec3 flat(const eng::Vec3& v) { return eng::Vec3{v.x, 0.0f, v.z}; }
 
@@ -212,6 +213,10 @@ void AnimationController::setUpClipSet() {
       if (eng::AnimationState* s = model_->state(n)) s->setWrapMode(eng::WrapMode::ClampForever);
   for (std::string_view n : {kDashHold, kPutDown})
     if (eng::AnimationState* s = model_->state(n)) s->setWrapMode(eng::WrapMode::ClampForever);
+  // One-shots hand the body back to the loop beneath over their last moments, so the end
+  // of a move does not snap. Move clips keep full weight: they carry the body to the end.
+  for (const auto& s : model_->states())
+    if (s->wrapMode() == eng::WrapMode::Once) s->setBlendOutAtEnd(kOnceHandOver);
 }
 
 void AnimationController::onDestroy() {

@@ -144,6 +144,24 @@ TEST(Animation, OnceStopsAtItsEndAndClampForeverHoldsAndKeepsPlaying) {
   EXPECT_FALSE(r.anim->isPlaying());
 }
 
+TEST(Animation, OnceClipCanHandOverToTheLayerBelowAtItsEnd) {
+  Rig r;
+  r.anim->addClip(slide("base", "leg", Vec3{0.0f}, Vec3{0.0f}, 1.0f, WrapMode::Loop));
+  r.anim->addClip(slide("move", "leg", Vec3{2.0f}, Vec3{2.0f}, 1.0f, WrapMode::Once));
+  r.anim->setLayer("base", -1);
+  r.anim->state("move")->setBlendOutAtEnd(0.2f);
+  r.anim->play("base");
+  r.anim->play("move");
+  r.h.step(30);
+  EXPECT_FLOAT_EQ(r.leg->transform().localPosition().x, 2.0f);
+  r.h.step(24);  // 0.9 s: half way through the hand-over
+  EXPECT_NEAR(r.leg->transform().localPosition().x, 1.0f, 0.02f);
+  EXPECT_FLOAT_EQ(r.anim->state("move")->weight(), 1.0f);
+  r.h.step(7);
+  EXPECT_FALSE(r.anim->isPlaying("move"));
+  EXPECT_FLOAT_EQ(r.leg->transform().localPosition().x, 0.0f);
+}
+
 TEST(Animation, SpeedScalesClipTimeAndTimeScaleFreezesIt) {
   Rig r;
   r.anim->addClip(slide("a", "leg", Vec3{0.0f}, Vec3{10.0f}, 10.0f, WrapMode::Loop));
