@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/backends/sdl/PngFile.h"
 #include "engine/base/Log.h"
@@ -162,6 +163,14 @@ bool SdlBackend::pollEvents(std::vector<InputEvent>& out) {
     if (e.type == SDL_CONTROLLERDEVICEADDED) {
       if (SDL_GameController* p = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(p);
     }
+    if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+      for (auto it = pads_.begin(); it != pads_.end(); ++it)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == e.cdevice.which) {
+          SDL_GameControllerClose(*it);
+          pads_.erase(it);
+          break;
+        }
+    }
     translateEvent(e, size_, out);
   }
   return keepRunning;
@@ -170,6 +179,11 @@ bool SdlBackend::pollEvents(std::vector<InputEvent>& out) {
 void SdlBackend::present() {
   if (!context_) return;
   renderer_.draw(size_.pixelWidth, size_.pixelHeight);
+  // A GL error means a fault of ours; say so a few times, not every frame.
+  if (const GLenum err = glGetError(); err != GL_NO_ERROR && glErrorsReported_ < 5) {
+    ++glErrorsReported_;
+    Log::error("OpenGL error " + std::to_string(static_cast<unsigned>(err)) + " while drawing a frame");
+  }
   if (captureRequested_) {
     captureRequested_ = false;
     const int w = size_.pixelWidth, h = size_.pixelHeight;

@@ -80,6 +80,7 @@ class SdlBackend : public Backend {
   int capturedWidth_ = 0;
   int capturedHeight_ = 0;
   bool captureWritten_ = false;
+  int glErrorsReported_ = 0;
 };
 
 }  // namespace eng::sdl
