@@ -158,32 +158,32 @@ void groundBetweenKeys(eng::AnimationClip& clip, const std::vector<PoseKey>& key
 
 }  // namespace
 
-eng::ClipPtr buildCharacterClip(const ClipSpec& spec) {
-  auto clip = std::make_shared<eng::AnimationClip>(spec.name, spec.length, spec.wrap);
-  std::vector<PoseKey> keys = spec.keys;
+eng::ClipPtr buildCharacterClip(const ClipDraft& draft) {
+  auto clip = std::make_shared<eng::AnimationClip>(draft.name, draft.length, draft.wrap);
+  std::vector<PoseKey> keys = draft.keys;
   std::stable_sort(keys.begin(), keys.end(), [](const PoseKey& a, const PoseKey& b) { return a.time < b.time; });
-  if (spec.grounded)
+  if (draft.grounded)
     for (PoseKey& k : keys) ground(k.pose);
-  if (spec.wrap == eng::WrapMode::Loop && !keys.empty() && keys.back().time < spec.length - 1e-4f)
-    keys.push_back(PoseKey{spec.length, keys.front().pose});
+  if (draft.wrap == eng::WrapMode::Loop && !keys.empty() && keys.back().time < draft.length - 1e-4f)
+    keys.push_back(PoseKey{draft.length, keys.front().pose});
   // Every bone gets a track, so a clip playing alone leaves nothing of the clip before it;
   // the ball's nodes are left to the code that shows and moves the ball.
   std::vector<std::string_view> ordered;
   for (const RigBone& b : kRigBones)
     if (b.name != rig::kBallPoint && b.name != rig::kHandBall) ordered.push_back(b.name);
-  const bool cyclic = spec.wrap == eng::WrapMode::Loop;
+  const bool cyclic = draft.wrap == eng::WrapMode::Loop;
   eng::NodeTrack& hips = clip->track(rig::kBip01);
-  hips.position.interpolation = spec.interpolation;
+  hips.position.interpolation = draft.interpolation;
   hips.position.cyclic = cyclic;
   for (const PoseKey& k : keys) hips.position.add(k.time, k.pose.hips);
   for (std::string_view bone : ordered) {
     eng::NodeTrack& t = clip->track(bone);
-    t.rotation.interpolation = spec.interpolation;
+    t.rotation.interpolation = draft.interpolation;
     t.rotation.cyclic = cyclic;
     for (const PoseKey& k : keys) t.rotation.add(k.time, k.pose.rotationOf(bone));
   }
-  if (spec.grounded) groundBetweenKeys(*clip, keys);
-  for (const eng::ClipEvent& e : spec.events) clip->addEvent(e.time, e.name);
+  if (draft.grounded) groundBetweenKeys(*clip, keys);
+  for (const eng::ClipEvent& e : draft.events) clip->addEvent(e.time, e.name);
   return clip;
 }
 

@@ -63,8 +63,8 @@ struct PoseKey {
   Pose pose;
 };
 
-struct ClipSpec {
-  ClipSpec(std::string clipName, float clipLength, eng::WrapMode clipWrap, std::vector<PoseKey> clipKeys,
+struct ClipDraft {
+  ClipDraft(std::string clipName, float clipLength, eng::WrapMode clipWrap, std::vector<PoseKey> clipKeys,
            std::vector<eng::ClipEvent> clipEvents = {})
       : name(std::move(clipName)), length(clipLength), wrap(clipWrap), keys(std::move(clipKeys)), events(std::move(clipEvents)) {}
   std::string name;
@@ -78,7 +78,7 @@ struct ClipSpec {
 
 // A rotation track for every bone except the ball's nodes (the rest rotation where a key
 // leaves it out) and a bip01 position track. A loop clip is closed with its first pose at its end.
-eng::ClipPtr buildCharacterClip(const ClipSpec& spec);
+eng::ClipPtr buildCharacterClip(const ClipDraft& draft);
 
 // Keys of one cycle of a parametric motion, `samples` of them evenly spaced over `length`.
 std::vector<PoseKey> cycleKeys(float length, int samples, const std::function<Pose(float phase)>& poseAt);

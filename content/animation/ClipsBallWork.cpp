@@ -9,7 +9,7 @@ namespace content::clips {
 
 namespace {
 
-using authoring::ClipSpec;
+using authoring::ClipDraft;
 using authoring::MoveKey;
 using authoring::Pose;
 using authoring::PoseKey;
@@ -142,7 +142,7 @@ void addCatches(std::vector<eng::ClipPtr>& out) {
       CatchPose p = nearCatchPose(static_cast<int>(i));
       placeBall(p.atCatch, c.hands);
       supportBall(p.atCatch);
-      out.push_back(buildCharacterClip(ClipSpec{std::string(c.clip), len, WrapMode::Once,
+      out.push_back(buildCharacterClip(ClipDraft{std::string(c.clip), len, WrapMode::Once,
                                                 {PoseKey{0.0f, poses::stance(0.4f)}, PoseKey{t * 0.55f, p.before},
                                                  PoseKey{t, p.atCatch}, PoseKey{t + (len - t) * 0.45f, secured},
                                                  PoseKey{len, carrying()}},
@@ -159,7 +159,7 @@ void addCatches(std::vector<eng::ClipPtr>& out) {
     poses::ballInBothHands(landed);
     Pose pushUp = onFeet ? poses::stance(0.8f) : poses::kneel();
     poses::ballInBothHands(pushUp);
-    out.push_back(buildCharacterClip(ClipSpec{std::string(c.clip), len, WrapMode::Once,
+    out.push_back(buildCharacterClip(ClipDraft{std::string(c.clip), len, WrapMode::Once,
                                               {PoseKey{0.0f, poses::run(0.0f, false)}, PoseKey{t * 0.5f, poses::mix(poses::run(0.5f, false), atCatch, 0.5f)},
                                                PoseKey{t, atCatch}, PoseKey{0.85f, landed}, PoseKey{1.15f, landed},
                                                PoseKey{1.55f, pushUp}, PoseKey{len, carrying()}},
@@ -195,7 +195,7 @@ void addKick(std::vector<eng::ClipPtr>& out) {
                                   PoseKey{0.3f, poses::run(0.25f, false)}, PoseKey{0.45f, poses::run(0.5f, false)},
                                   PoseKey{0.6f, plant},  PoseKey{t, strike}, PoseKey{0.95f, follow},
                                   PoseKey{1.15f, land},  PoseKey{kKickLength, poses::stand()}};
-  out.push_back(buildCharacterClip(ClipSpec{"footballer_ballcarrier_kick", kKickLength, WrapMode::Once, keys, {event(t, kEventContact)}}));
+  out.push_back(buildCharacterClip(ClipDraft{"footballer_ballcarrier_kick", kKickLength, WrapMode::Once, keys, {event(t, kEventContact)}}));
 
   // The run-up: angled at the ball, squaring up through the strike. At contact the toe,
   // a little behind and below the ball's centre, is where the ball lies.
@@ -227,7 +227,7 @@ void addSnapAndHandOff(std::vector<eng::ClipPtr>& out) {
     through.set(kLUpperArm, 55.0f, 0.0f, 5.0f).set(kRUpperArm, 55.0f, 0.0f, -5.0f);
     Pose rise = poses::stance(1.0f);
     rise.set(kLUpperArm, -75.0f).set(kRUpperArm, -75.0f).set(kLForearm, -40.0f).set(kRForearm, -40.0f);
-    out.push_back(buildCharacterClip(ClipSpec{"footballer_ballcarrier_letsgo", kSnapLength, WrapMode::Once,
+    out.push_back(buildCharacterClip(ClipDraft{"footballer_ballcarrier_letsgo", kSnapLength, WrapMode::Once,
                                               {PoseKey{0.0f, over}, PoseKey{kSnapRelease, through},
                                                PoseKey{0.4f, rise}, PoseKey{kSnapLength, poses::stance(0.9f)}},
                                               {event(kSnapRelease, kEventRelease)}}));
@@ -242,7 +242,7 @@ void addSnapAndHandOff(std::vector<eng::ClipPtr>& out) {
     p.hips.y = 0.92f;
     return p;
   };
-  out.push_back(buildCharacterClip(ClipSpec{"footballer_ballcarrier_getballgoback", kGoBackLength, WrapMode::Once,
+  out.push_back(buildCharacterClip(ClipDraft{"footballer_ballcarrier_getballgoback", kGoBackLength, WrapMode::Once,
                                             {PoseKey{0.0f, waiting}, PoseKey{0.2f, backStep(1.0f)},
                                              PoseKey{0.45f, backStep(-1.0f)}, PoseKey{0.7f, backStep(1.0f)},
                                              PoseKey{kGoBackLength, holdingInFront()}}}));
@@ -263,7 +263,7 @@ void addSnapAndHandOff(std::vector<eng::ClipPtr>& out) {
     placeBall(handing, point + Vec3{0.0f, kHandOffHeight, 0.0f} - movedAtHandOff);
     Pose after = holdingInFront();
     after.set(kSpine, 10.0f, turnYaw * 0.2f, 0.0f).set(kLUpperArm, -30.0f, 0.0f, -20.0f);
-    out.push_back(buildCharacterClip(ClipSpec{std::string("footballer_ballcarrier_getballgoback_pass_") + (right ? "right" : "left"),
+    out.push_back(buildCharacterClip(ClipDraft{std::string("footballer_ballcarrier_getballgoback_pass_") + (right ? "right" : "left"),
                                               kGoBackPassLength, WrapMode::Once,
                                               {PoseKey{0.0f, waiting}, PoseKey{0.2f, backStep(1.0f)},
                                                PoseKey{0.5f, turning}, PoseKey{kHandOffTime, handing},
@@ -282,7 +282,7 @@ void addSnapAndHandOff(std::vector<eng::ClipPtr>& out) {
     toss.set(kSpine, 8.0f, 35.0f * side, 0.0f).set(kHead, 0.0f, 30.0f * side, 0.0f);
     placeBall(toss, Vec3{0.55f * side, 1.15f, 0.35f});
     supportBall(toss);
-    out.push_back(buildCharacterClip(ClipSpec{std::string("footballer_ballcarrier_pass_") + (right ? "right" : "left"),
+    out.push_back(buildCharacterClip(ClipDraft{std::string("footballer_ballcarrier_pass_") + (right ? "right" : "left"),
                                               kHandPassLength, WrapMode::Once,
                                               {PoseKey{0.0f, holdingInFront()}, PoseKey{0.2f, wind},
                                                PoseKey{0.35f, toss}, PoseKey{0.55f, poses::stance(0.5f)},
@@ -301,7 +301,7 @@ void addSnapAndHandOff(std::vector<eng::ClipPtr>& out) {
     Pose clamp = poses::run(0.4f, false);
     poses::tuckBall(clamp);
     clamp.set(kLUpperArm, -30.0f, 0.0f, 10.0f).set(kLForearm, -110.0f, 40.0f, 0.0f);
-    out.push_back(buildCharacterClip(ClipSpec{"footballer_ballcarrier_run_catchballl", kRunCatchLength, WrapMode::Once,
+    out.push_back(buildCharacterClip(ClipDraft{"footballer_ballcarrier_run_catchballl", kRunCatchLength, WrapMode::Once,
                                               {PoseKey{0.0f, pocket}, PoseKey{t, clamp}, PoseKey{0.6f, poses::run(0.9f, true)},
                                                PoseKey{kRunCatchLength, poses::run(0.6f, true)}},
                                               {event(t, kEventCatch)}}));
@@ -321,7 +321,7 @@ void addPutDown(std::vector<eng::ClipPtr>& out) {
   Pose middle = poses::mix(holding, down, 0.5f);
   placeBall(middle, (kHolderBallInHands + kBallPutDown) * 0.5f + Vec3{0.0f, 0.1f, 0.0f}, nullptr, false);
   const float settle = kPutDownLength * 0.6f;
-  out.push_back(buildCharacterClip(ClipSpec{"footballer_ballcarrier_put down_", kPutDownLength, WrapMode::ClampForever,
+  out.push_back(buildCharacterClip(ClipDraft{"footballer_ballcarrier_put down_", kPutDownLength, WrapMode::ClampForever,
                                             {PoseKey{0.0f, holding}, PoseKey{settle * 0.5f, middle},
                                              PoseKey{settle, down}, PoseKey{kPutDownLength, down}},
                                             {event(settle, kEventRelease)}}));
@@ -346,7 +346,7 @@ void addThrow(std::vector<eng::ClipPtr>& out) {
   Pose follow = release;
   follow.set(kSpine, 30.0f, -35.0f, 0.0f).set(kRThigh, -20.0f).set(kRCalf, 60.0f);
   placeBall(follow, Vec3{-0.25f, 0.95f, 0.45f});
-  out.push_back(buildCharacterClip(ClipSpec{"footballer_ballcarrier_throwing", kThrowLength, WrapMode::Once,
+  out.push_back(buildCharacterClip(ClipDraft{"footballer_ballcarrier_throwing", kThrowLength, WrapMode::Once,
                                             {PoseKey{0.0f, cocked}, PoseKey{t * 0.5f, stride}, PoseKey{t, release},
                                              PoseKey{0.45f, follow}, PoseKey{kThrowLength, poses::stance(0.4f)}},
                                             {event(t, kEventRelease)}}));

@@ -9,7 +9,7 @@ namespace content::clips {
 
 namespace {
 
-using authoring::ClipSpec;
+using authoring::ClipDraft;
 using authoring::Pose;
 using authoring::PoseKey;
 using authoring::buildCharacterClip;
@@ -64,7 +64,7 @@ Pose headDown(Pose p, float amount) {
 }
 
 eng::ClipPtr clip(const std::string& name, float length, std::vector<PoseKey> keys, std::vector<eng::ClipEvent> events = {}) {
-  return buildCharacterClip(ClipSpec{name, length, WrapMode::Once, std::move(keys), std::move(events)});
+  return buildCharacterClip(ClipDraft{name, length, WrapMode::Once, std::move(keys), std::move(events)});
 }
 
 }  // namespace

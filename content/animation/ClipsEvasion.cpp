@@ -8,7 +8,7 @@ namespace content::clips {
 
 namespace {
 
-using authoring::ClipSpec;
+using authoring::ClipDraft;
 using authoring::Pose;
 using authoring::PoseKey;
 using authoring::buildCharacterClip;
@@ -131,11 +131,11 @@ void addEvasion(std::vector<eng::ClipPtr>& out) {
   for (bool carrier : {true, false}) {
     const std::string who = carrier ? "footballer_ballcarrier_" : "footballer_defender_";
     const auto left = jukeLeftKeys(carrier, kJukeLength);
-    out.push_back(buildCharacterClip(ClipSpec{who + "juke left", kJukeLength, WrapMode::Once, left}));
-    out.push_back(buildCharacterClip(ClipSpec{who + "juke right", kJukeLength, WrapMode::Once, mirrorKeys(left, carrier)}));
+    out.push_back(buildCharacterClip(ClipDraft{who + "juke left", kJukeLength, WrapMode::Once, left}));
+    out.push_back(buildCharacterClip(ClipDraft{who + "juke right", kJukeLength, WrapMode::Once, mirrorKeys(left, carrier)}));
     const auto spin = spinLeftKeys(carrier, kSpinLength);
-    out.push_back(buildCharacterClip(ClipSpec{who + "spin left", kSpinLength, WrapMode::Once, spin}));
-    out.push_back(buildCharacterClip(ClipSpec{who + "spin right", kSpinLength, WrapMode::Once, mirrorKeys(spin, carrier)}));
+    out.push_back(buildCharacterClip(ClipDraft{who + "spin left", kSpinLength, WrapMode::Once, spin}));
+    out.push_back(buildCharacterClip(ClipDraft{who + "spin right", kSpinLength, WrapMode::Once, mirrorKeys(spin, carrier)}));
   }
   out.push_back(buildMoveClip("Move_footballer_juke left", kJukeLength, easedMove(kJukeLength, kJukeLeftVelocity * kJukeLength)));
   out.push_back(buildMoveClip("Move_footballer_juke right", kJukeLength, easedMove(kJukeLength, kJukeRightVelocity * kJukeLength)));
@@ -144,29 +144,29 @@ void addEvasion(std::vector<eng::ClipPtr>& out) {
 
   // The quarterback's standing jukes.
   const auto idleLeft = idleJukeLeftKeys(kIdleJukeLength);
-  out.push_back(buildCharacterClip(ClipSpec{"footballer_ballcarrier_idle_juke left", kIdleJukeLength, WrapMode::Once, idleLeft}));
+  out.push_back(buildCharacterClip(ClipDraft{"footballer_ballcarrier_idle_juke left", kIdleJukeLength, WrapMode::Once, idleLeft}));
   out.push_back(buildCharacterClip(
-      ClipSpec{"footballer_ballcarrier_idle_juke right", kIdleJukeLength, WrapMode::Once, mirrorKeys(idleLeft, false)}));
+      ClipDraft{"footballer_ballcarrier_idle_juke right", kIdleJukeLength, WrapMode::Once, mirrorKeys(idleLeft, false)}));
   out.push_back(buildMoveClip("Move_footballer_idle_juke left_", kIdleJukeLength, easedMove(kIdleJukeLength, kIdleJukeLeftMove)));
   out.push_back(
       buildMoveClip("Move_footballer_idle_juke right_", kIdleJukeLength, easedMove(kIdleJukeLength, mirrorX(kIdleJukeLeftMove))));
 
   // Stumbling after a near miss.
-  out.push_back(buildCharacterClip(ClipSpec{"bandao", kStumbleLength, WrapMode::Once, stumbleKeys(kStumbleLength)}));
+  out.push_back(buildCharacterClip(ClipDraft{"bandao", kStumbleLength, WrapMode::Once, stumbleKeys(kStumbleLength)}));
   out.push_back(buildMoveClip("Move_footballer_stumble_left", kStumbleLength,
                               easedMove(kStumbleLength, kStumbleVelocity * kStumbleLength)));
 
   // Shedding a blocker, and being shed.
   const auto breakRight = breakLooseRightKeys(kBreakLooseLength);
-  out.push_back(buildCharacterClip(ClipSpec{"footballer_defender_breakloose_right", kBreakLooseLength, WrapMode::Once, breakRight}));
+  out.push_back(buildCharacterClip(ClipDraft{"footballer_defender_breakloose_right", kBreakLooseLength, WrapMode::Once, breakRight}));
   out.push_back(buildCharacterClip(
-      ClipSpec{"footballer_defender_breakloose_left", kBreakLooseLength, WrapMode::Once, mirrorKeys(breakRight, false)}));
+      ClipDraft{"footballer_defender_breakloose_left", kBreakLooseLength, WrapMode::Once, mirrorKeys(breakRight, false)}));
   out.push_back(buildMoveClip("Move_footballer_breakloose_right_", kBreakLooseLength,
                               easedMove(kBreakLooseLength, kBreakLooseRightMove)));
   out.push_back(buildMoveClip("Move_footballer_breakloose_left_", kBreakLooseLength,
                               easedMove(kBreakLooseLength, mirrorX(kBreakLooseRightMove))));
   out.push_back(buildCharacterClip(
-      ClipSpec{"footballer_defender_missdefend", kMissDefendLength, WrapMode::Once, missDefendKeys(kMissDefendLength)}));
+      ClipDraft{"footballer_defender_missdefend", kMissDefendLength, WrapMode::Once, missDefendKeys(kMissDefendLength)}));
   out.push_back(buildMoveClip("Move_footballer_missdefend", kMissDefendLength, easedMove(kMissDefendLength, kMissDefendMove)));
 }
 

@@ -8,7 +8,7 @@ namespace content::clips {
 
 namespace {
 
-using authoring::ClipSpec;
+using authoring::ClipDraft;
 using authoring::Pose;
 using authoring::PoseKey;
 using authoring::buildCharacterClip;
@@ -18,7 +18,7 @@ using namespace content::rig;
 using namespace content::timing;
 
 eng::ClipPtr idle(const char* name, const Pose& base, float amount = 1.0f) {
-  return buildCharacterClip(ClipSpec{name, kIdleCycle, WrapMode::Loop, cycleKeys(kIdleCycle, 8, [&](float ph) {
+  return buildCharacterClip(ClipDraft{name, kIdleCycle, WrapMode::Loop, cycleKeys(kIdleCycle, 8, [&](float ph) {
                                        Pose p = base;
                                        poses::breathe(p, ph, amount);
                                        return p;
@@ -49,7 +49,7 @@ eng::ClipPtr runStop(const char* name, float length, float depth) {
   plant.set(kLCalf, 40.0f * depth).set(kRCalf, 70.0f * depth).set(kLFoot, -25.0f).set(kRFoot, 10.0f);
   plant.set(kSpine, -12.0f * depth).set(kSpine1, -4.0f).set(kHead, 8.0f);
   plant.set(kLUpperArm, -45.0f, 0.0f, -25.0f).set(kRUpperArm, -45.0f, 0.0f, 25.0f);
-  return buildCharacterClip(ClipSpec{name, length, WrapMode::Once,
+  return buildCharacterClip(ClipDraft{name, length, WrapMode::Once,
                                      {PoseKey{0.0f, poses::run(0.0f, false)}, PoseKey{length * 0.35f, plant},
                                       PoseKey{length * 0.7f, poses::mix(plant, poses::stance(0.6f), 0.6f)},
                                       PoseKey{length, poses::stance(0.5f)}}});
@@ -87,22 +87,22 @@ void addLocomotion(std::vector<eng::ClipPtr>& out) {
   // Walks and runs: the carrier keeps the ball tucked, the defender pumps both arms.
   for (bool carrier : {true, false}) {
     const std::string who = carrier ? "footballer_ballcarrier_" : "footballer_defender_";
-    out.push_back(buildCharacterClip(ClipSpec{who + "walk", kWalkCycle, WrapMode::Loop,
+    out.push_back(buildCharacterClip(ClipDraft{who + "walk", kWalkCycle, WrapMode::Loop,
                                               cycleKeys(kWalkCycle, 8, [carrier](float ph) { return poses::walk(ph, carrier); })}));
-    out.push_back(buildCharacterClip(ClipSpec{who + "run", kRunCycle, WrapMode::Loop,
+    out.push_back(buildCharacterClip(ClipDraft{who + "run", kRunCycle, WrapMode::Loop,
                                               cycleKeys(kRunCycle, 8, [carrier](float ph) { return poses::run(ph, carrier); })}));
   }
   // Leans into a turn: the run's legs with the whole body tilted towards the inside.
-  out.push_back(buildCharacterClip(ClipSpec{"footballer_defender_run_TL", kRunCycle, WrapMode::Loop,
+  out.push_back(buildCharacterClip(ClipDraft{"footballer_defender_run_TL", kRunCycle, WrapMode::Loop,
                                             cycleKeys(kRunCycle, 8, [](float ph) { return poses::run(ph, false, 16.0f); })}));
-  out.push_back(buildCharacterClip(ClipSpec{"footballer_defender_run_TR", kRunCycle, WrapMode::Loop,
+  out.push_back(buildCharacterClip(ClipDraft{"footballer_defender_run_TR", kRunCycle, WrapMode::Loop,
                                             cycleKeys(kRunCycle, 8, [](float ph) { return poses::run(ph, false, -16.0f); })}));
   out.push_back(runStop("footballer_defender_runstop_1", kRunStopSmall, 0.7f));
   out.push_back(runStop("footballer_defender_runstop_2", kRunStopBig, 1.2f));
   // Blocking and being blocked.
-  out.push_back(buildCharacterClip(ClipSpec{"footballer_defender_defend", kBlockCycle, WrapMode::Loop,
+  out.push_back(buildCharacterClip(ClipDraft{"footballer_defender_defend", kBlockCycle, WrapMode::Loop,
                                             cycleKeys(kBlockCycle, 6, [](float ph) { return block(ph, false); })}));
-  out.push_back(buildCharacterClip(ClipSpec{"footballer_defender_bedefended", kBlockCycle, WrapMode::Loop,
+  out.push_back(buildCharacterClip(ClipDraft{"footballer_defender_bedefended", kBlockCycle, WrapMode::Loop,
                                             cycleKeys(kBlockCycle, 6, [](float ph) { return block(ph, true); })}));
 }
 

@@ -9,7 +9,7 @@ namespace content::clips {
 
 namespace {
 
-using authoring::ClipSpec;
+using authoring::ClipDraft;
 using authoring::MoveKey;
 using authoring::Pose;
 using authoring::PoseKey;
@@ -194,9 +194,9 @@ std::vector<PoseKey> standUpFromFront(float length) {
 
 void addTackling(std::vector<eng::ClipPtr>& out) {
   // Dives.
-  out.push_back(buildCharacterClip(ClipSpec{"footballer_defender_dash_middle", kDashLength, WrapMode::Once,
+  out.push_back(buildCharacterClip(ClipDraft{"footballer_defender_dash_middle", kDashLength, WrapMode::Once,
                                             diveKeys(false, kDashLength), {eng::ClipEvent{kDashLandTime, std::string(kEventLand)}}}));
-  out.push_back(buildCharacterClip(ClipSpec{"footballer_defender_dash_middle_hold_up", kDashHoldUpLength, WrapMode::Once,
+  out.push_back(buildCharacterClip(ClipDraft{"footballer_defender_dash_middle_hold_up", kDashHoldUpLength, WrapMode::Once,
                                             diveKeys(true, kDashHoldUpLength),
                                             {eng::ClipEvent{kDashLandTime, std::string(kEventLand)}}}));
   out.push_back(buildMoveClip("Move_footballer_dash_middle_", kDashLength, diveMove(kDashLength), eng::Interpolation::Linear));
@@ -206,32 +206,32 @@ void addTackling(std::vector<eng::ClipPtr>& out) {
   {
     Pose fly = poses::diving(85.0f);
     fly.hips.y = 0.45f;
-    out.push_back(buildCharacterClip(ClipSpec{"footballer_defender_dash_middle_hold", kDashHoldLength, WrapMode::ClampForever,
+    out.push_back(buildCharacterClip(ClipDraft{"footballer_defender_dash_middle_hold", kDashHoldLength, WrapMode::ClampForever,
                                               {PoseKey{0.0f, fly}, PoseKey{kDashHoldLength * 0.6f, proneReaching(true)},
                                                PoseKey{kDashHoldLength, proneReaching(true)}}}));
   }
 
   // Trips. In the trip frame the body travels along the tackler's run: head-on it goes
   // back (−z), from behind forward (+z), and from a side sideways.
-  struct TripSpec {
+  struct TripKind {
     const char* side;
     Fall fall;
     bool mirror;
     Vec3 push;
   };
-  const TripSpec trips[] = {
+  const TripKind trips[] = {
       {"front", Fall::Backward, false, Vec3{0.0f, 0.0f, -1.0f}},
       {"back", Fall::Forward, false, Vec3{0.0f, 0.0f, 1.0f}},
       {"left", Fall::ToTheRight, false, Vec3{1.0f, 0.0f, 0.0f}},
       {"right", Fall::ToTheRight, true, Vec3{-1.0f, 0.0f, 0.0f}},
   };
-  for (const TripSpec& t : trips) {
+  for (const TripKind& t : trips) {
     for (bool held : {false, true}) {
       std::vector<PoseKey> keys = tripKeys(t.fall, held);
       if (t.mirror)
         for (PoseKey& k : keys) k.pose = k.pose.mirrored(true);
       const std::string suffix = std::string(t.side) + (held ? "_middle_hold" : "_middle_");
-      out.push_back(buildCharacterClip(ClipSpec{"footballer_ballcarrier_trip_" + suffix, kTripLength, WrapMode::ClampForever,
+      out.push_back(buildCharacterClip(ClipDraft{"footballer_ballcarrier_trip_" + suffix, kTripLength, WrapMode::ClampForever,
                                                 keys, {eng::ClipEvent{kTripGroundTime, std::string(kEventLand)}}}));
       out.push_back(buildMoveClip("Move_footballer_trip_" + suffix, kTripLength,
                                   tripMove(t.push * (held ? kTripHoldSlide : kTripSlide))));
@@ -240,9 +240,9 @@ void addTackling(std::vector<eng::ClipPtr>& out) {
 
   // Getting up.
   out.push_back(buildCharacterClip(
-      ClipSpec{"chaoshangstandup", kStandUpFromBackLength, WrapMode::Once, standUpFromBack(kStandUpFromBackLength)}));
+      ClipDraft{"chaoshangstandup", kStandUpFromBackLength, WrapMode::Once, standUpFromBack(kStandUpFromBackLength)}));
   out.push_back(buildCharacterClip(
-      ClipSpec{"chaoxiastandup", kStandUpFromFrontLength, WrapMode::Once, standUpFromFront(kStandUpFromFrontLength)}));
+      ClipDraft{"chaoxiastandup", kStandUpFromFrontLength, WrapMode::Once, standUpFromFront(kStandUpFromFrontLength)}));
 }
 
 }  // namespace content::clips
