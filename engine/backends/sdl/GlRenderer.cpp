@@ -129,7 +129,6 @@ void GlRenderer::drawCamera(const Camera& cam, int screenWidth, int screenHeight
   const Mat4 proj = glm::perspective(cam.fieldOfView * kDeg2Rad, aspect, cam.nearClip, cam.farClip);
   const Mat4 viewProj = proj * cam.viewMatrix();
   const Vec3 camPos = cam.transform().position();
-  if (cam.clearMode == ClearMode::Sky) drawSky(viewProj, camPos);
 
   const Frustum frustum = Frustum::fromMatrix(viewProj);
   std::vector<Item> opaque, transparent;
@@ -171,6 +170,8 @@ void GlRenderer::drawCamera(const Camera& cam, int screenWidth, int screenHeight
   // Near to far, so the depth test spares the shading of what is hidden.
   std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
   for (const Item& it : opaque) drawItem(it, viewProj, camPos);
+  // The sky after the opaque world, at the far plane: only uncovered pixels are shaded.
+  if (cam.clearMode == ClearMode::Sky) drawSky(viewProj, camPos);
   std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
   glEnable(GL_BLEND);
   for (const Item& it : transparent) drawItem(it, viewProj, camPos);
@@ -181,7 +182,10 @@ void GlRenderer::drawCamera(const Camera& cam, int screenWidth, int screenHeight
 
 void GlRenderer::drawSky(const Mat4& viewProj, const Vec3& camPos) {
   const RenderSettings& s = RenderSettings::current();
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glUseProgram(programs_.sky.id);
@@ -193,6 +197,7 @@ void GlRenderer::drawSky(const Mat4& viewProj, const Vec3& camPos) {
   glUniform3fv(programs_.sky.ground, 1, &s.skyGround[0]);
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
   ++stats_.drawCalls;
 }
 

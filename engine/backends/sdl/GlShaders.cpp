@@ -93,7 +93,7 @@ layout(location = 0) in vec2 aPos;
 out vec2 vNdc;
 void main() {
   vNdc = aPos;
-  gl_Position = vec4(aPos, 0.9999, 1.0);
+  gl_Position = vec4(aPos, 1.0, 1.0);  // on the far plane, behind everything drawn
 }
 )";
 
