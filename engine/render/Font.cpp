@@ -55,19 +55,19 @@ std::shared_ptr<FontFace> FontFace::load(const std::string& path) {
 
 std::shared_ptr<FontFace> FontFace::system(const std::string& stem) {
   auto& cache = faceCache();
+  // A missing font is remembered too, so it is reported once.
   if (auto it = cache.find(stem); it != cache.end()) return it->second;
   static const char* const kDirs[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/",
                                       "/usr/share/fonts/TTF/", "/usr/local/share/fonts/"};
+  std::shared_ptr<FontFace> found;
   for (const char* dir : kDirs) {
     const std::string path = std::string(dir) + stem + ".ttf";
     if (!std::ifstream(path, std::ios::binary)) continue;
-    if (auto face = load(path)) {
-      cache[stem] = face;
-      return face;
-    }
+    if ((found = load(path))) break;
   }
-  Log::warning("font not installed: " + stem);
-  return nullptr;
+  if (!found) Log::warning("font not installed: " + stem);
+  cache[stem] = found;
+  return found;
 }
 
 std::shared_ptr<FontFace> FontFace::defaultFace() {

@@ -24,25 +24,22 @@ RenderSystem* RenderSystem::ensureInstalled(Engine& engine) {
 }
 
 void RenderSystem::visibility() {
-  struct View {
-    Frustum frustum;
-    std::uint32_t mask;
-  };
-  std::vector<View> views;
+  views_.clear();
   for (Camera* c : RenderRegistry::cameras())
-    if (c->isActiveAndEnabled()) views.push_back({c->frustum(), c->cullingMask});
+    if (c->isActiveAndEnabled()) views_.push_back({c->frustum(), c->cullingMask});
 
   // Events may enable or disable renderers; walk a copy and re-check each one.
-  const std::vector<Renderer*> renderers = RenderRegistry::renderers();
-  std::vector<Ref<Component>> alive(renderers.begin(), renderers.end());
-  for (std::size_t i = 0; i < renderers.size(); ++i) {
-    if (!alive[i]) continue;
-    Renderer* r = renderers[i];
+  renderers_.assign(RenderRegistry::renderers().begin(), RenderRegistry::renderers().end());
+  alive_.clear();
+  for (Renderer* r : renderers_) alive_.emplace_back(r);
+  for (std::size_t i = 0; i < renderers_.size(); ++i) {
+    if (!alive_[i]) continue;
+    Renderer* r = renderers_[i];
     if (!r->isActiveAndEnabled()) continue;
     const Bounds box = r->worldBounds();
     const std::uint32_t layerBit = static_cast<std::uint32_t>(Layers::mask(r->object().layer()));
     bool seen = false;
-    for (const View& v : views)
+    for (const View& v : views_)
       if ((v.mask & layerBit) != 0 && v.frustum.intersects(box)) {
         seen = true;
         break;

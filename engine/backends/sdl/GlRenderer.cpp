@@ -16,15 +16,6 @@
 
 namespace eng::gl {
 
-// One mesh with one material at one pose, ready to draw.
-struct GlRenderer::Item {
-  std::shared_ptr<Mesh> mesh;       // uploaded and kept
-  const Mesh* streamed = nullptr;   // built this frame (trails)
-  const Material* material = nullptr;
-  Mat4 model{1.0f};
-  float distance = 0.0f;
-};
-
 namespace {
 bool isTransparent(const Material& m) { return m.blend != BlendMode::Opaque; }
 }  // namespace
@@ -75,7 +66,8 @@ void GlRenderer::draw(int width, int height) {
   if (!ready_) return;
   stats_ = FrameStats{};
   resources_.releaseUnused();
-  std::vector<Camera*> cams;
+  std::vector<Camera*>& cams = cameras_;
+  cams.clear();
   for (Camera* c : RenderRegistry::cameras())
     if (c->isActiveAndEnabled()) cams.push_back(c);
   // Lowest depth first; equal depths keep creation order.
@@ -131,8 +123,11 @@ void GlRenderer::drawCamera(const Camera& cam, int screenWidth, int screenHeight
   const Vec3 camPos = cam.transform().position();
 
   const Frustum frustum = Frustum::fromMatrix(viewProj);
-  std::vector<Item> opaque, transparent;
-  std::vector<std::unique_ptr<Mesh>> trailMeshes;
+  std::vector<Item>& opaque = opaque_;
+  std::vector<Item>& transparent = transparent_;
+  opaque.clear();
+  transparent.clear();
+  std::size_t trailsUsed = 0;
   const float now = Time::time();
   for (Renderer* rd : RenderRegistry::renderers()) {
     if (!rd->isActiveAndEnabled() || !cam.drawsLayer(rd->object().layer())) continue;
@@ -154,12 +149,12 @@ void GlRenderer::drawCamera(const Camera& cam, int screenWidth, int screenHeight
         if (sk->partMatrix(i, m)) push(Item{sk->parts()[i].mesh, nullptr, &sk->material(sk->parts()[i].slot), m, 0.0f});
     } else if (auto* tr = dynamic_cast<TrailRenderer*>(rd)) {
       if (!tr->material || tr->points().size() < 2) continue;
-      auto mesh = std::make_unique<Mesh>();
-      tr->buildMesh(camPos, now, *mesh);
-      Item item{nullptr, mesh.get(), tr->material.get(), Mat4(1.0f), 0.0f};
+      if (trailsUsed == trailMeshes_.size()) trailMeshes_.push_back(std::make_unique<Mesh>());
+      Mesh& mesh = *trailMeshes_[trailsUsed++];
+      tr->buildMesh(camPos, now, mesh);
+      Item item{nullptr, &mesh, tr->material.get(), Mat4(1.0f), 0.0f};
       item.distance = glm::length(tr->worldBounds().center() - camPos);
       transparent.push_back(std::move(item));
-      trailMeshes.push_back(std::move(mesh));
     }
   }
 
@@ -255,13 +250,8 @@ void GlRenderer::drawItem(const Item& it, const Mat4& viewProj, const Vec3& camP
 }
 
 void GlRenderer::drawScreen(int width, int height) {
-  struct Element {
-    float depth;
-    std::uint64_t order;
-    ScreenPicture* picture;
-    ScreenText* text;
-  };
-  std::vector<Element> elements;
+  std::vector<Element>& elements = elements_;
+  elements.clear();
   for (ScreenPicture* p : RenderRegistry::pictures())
     if (p->isActiveAndEnabled() && p->texture) elements.push_back({p->depth(), p->creationId(), p, nullptr});
   for (ScreenText* t : RenderRegistry::texts())
@@ -284,7 +274,8 @@ void GlRenderer::drawScreen(int width, int height) {
   glBindVertexArray(screenVao_);
   glBindBuffer(GL_ARRAY_BUFFER, screenVbo_);
 
-  std::vector<float> verts;
+  std::vector<float>& verts = screenVerts_;
+  verts.clear();
   auto quad = [&](const Rect& r, const Vec4& uv, const Vec4& c) {
     const float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
     // uv.y is the top row of the texture, drawn at the top (y1) of the rectangle.

@@ -2,14 +2,19 @@
 // Draws the render state with OpenGL ES 3.0: every enabled camera in depth order (its
 // viewport, clear mode, culling mask and target texture), then the screen pictures and
 // texts ordered by depth. Needs a current GL context.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/backends/sdl/GlResources.h"
 #include "engine/backends/sdl/GlShaders.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 class Camera;
+class Mesh;
+class ScreenPicture;
+class ScreenText;
 struct Material;
 }
 
@@ -35,7 +40,14 @@ class GlRenderer {
   const FrameStats& stats() const { return stats_; }
 
  private:
-  struct Item;
+  // One mesh with one material at one pose, ready to draw.
+  struct Item {
+    std::shared_ptr<Mesh> mesh;      // uploaded and kept
+    const Mesh* streamed = nullptr;  // built this frame (trails)
+    const Material* material = nullptr;
+    Mat4 model{1.0f};
+    float distance = 0.0f;
+  };
   void drawCamera(const Camera& camera, int screenWidth, int screenHeight);
   void drawSky(const Mat4& viewProj, const Vec3& camPos);
   void drawItem(const Item& item, const Mat4& viewProj, const Vec3& camPos);
@@ -48,6 +60,18 @@ class GlRenderer {
   GLuint screenVao_ = 0, screenVbo_ = 0;
   bool ready_ = false;
   FrameStats stats_;
+  // Scratch kept between frames so drawing does not allocate once warm.
+  struct Element {
+    float depth;
+    std::uint64_t order;
+    ScreenPicture* picture;
+    ScreenText* text;
+  };
+  std::vector<Camera*> cameras_;
+  std::vector<Item> opaque_, transparent_;
+  std::vector<std::unique_ptr<Mesh>> trailMeshes_;
+  std::vector<Element> elements_;
+  std::vector<float> screenVerts_;
 };
 
 }  // namespace eng::gl
