@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/animation/CharacterRig.h"
 #include "content/look/LookTools.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -42,6 +43,14 @@ std::shared_ptr<eng::Material> ballMaterial() {
 }
 
 void addBallModel(eng::Object& object) { addMesh(object, ballMesh(), ballMaterial()); }
+
+eng::MeshRenderer* addHeldBall(eng::Object& player) {
+  eng::Object* hand = player.findDeep(rig::kHandBall);
+  if (!hand) return nullptr;
+  auto* r = addMesh(*hand, ballMesh(), ballMaterial());
+  r->setEnabled(false);
+  return r;
+}
 
 eng::Object* buildFreeBall(eng::Scene& scene, eng::Object* parent) {
   eng::Object* ball = scene.createObject("Ball", parent);

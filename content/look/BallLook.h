@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 
 namespace eng {
+class MeshRenderer;
 class Object;
 class Scene;
 class TrailRenderer;
@@ -27,6 +28,9 @@ std::shared_ptr<eng::Material> ballMaterial();
 
 // Puts the ball model on `object` (the held ball in a hand, or the free ball).
 void addBallModel(eng::Object& object);
+// The held-ball model on a player's rig (its handBall node), hidden until the player has
+// the ball; null when the player has no rig.
+eng::MeshRenderer* addHeldBall(eng::Object& player);
 // The free ball: the model plus the two trails as children named "tail1" and "tail2".
 eng::Object* buildFreeBall(eng::Scene& scene, eng::Object* parent = nullptr);
 // The trails of a free ball, in order; null where missing.

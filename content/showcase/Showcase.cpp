@@ -17,6 +17,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenText.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -89,7 +90,7 @@ void buildShowcase(eng::Scene& scene) {
   }
   // The ball in the quarterback's hand.
   if (eng::Object* qb = scene.find("BlueQuarterback"))
-    if (eng::Object* hand = qb->findDeep("handBall")) addBallModel(*hand);
+    if (eng::MeshRenderer* held = addHeldBall(*qb)) held->setEnabled(true);
 
   // A pass arcing downfield on the left, so the free ball's trails show.
   eng::Object* ball = buildFreeBall(scene);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/look/BallLook.h"
+#include "content/look/PlayerFigure.h"
 #include "content/look/Stadium.h"
 #include "engine/backends/headless/Harness.h"
 #include "engine/render/MeshRenderer.h"
@@ -96,6 +97,19 @@ TEST(BallLook, FreeBallHasTwoTrailsAndTheBallIsLongAlongZ) {
   const eng::Bounds b = content::ballMesh()->bounds();
   EXPECT_NEAR(b.max.z, content::balllook::kHalfLength, 1e-3f);
   EXPECT_NEAR(b.max.x, content::balllook::kRadius, 0.01f);
+}
+
+TEST(BallLook, HeldBallSitsInTheHandHiddenUntilThePlayerHasIt) {
+  eng::Harness h;
+  h.loadScene(0, [](eng::Scene&) {});
+  eng::Object* player = h.scene().createObject("Player");
+  EXPECT_EQ(content::addHeldBall(*player), nullptr) << "no rig, no hand";
+  content::buildPlayerFigure(h.scene(), *player, content::PlayerKit{});
+  eng::MeshRenderer* held = content::addHeldBall(*player);
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->object().name(), "handBall");
+  EXPECT_FALSE(held->enabled());
+  EXPECT_EQ(held->mesh(), content::ballMesh());
 }
 
 }  // namespace
