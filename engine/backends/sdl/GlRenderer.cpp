@@ -66,6 +66,7 @@ void GlRenderer::draw(int width, int height) {
   if (!ready_) return;
   stats_ = FrameStats{};
   resources_.releaseUnused();
+  mergedUsed_ = 0;
   std::vector<Camera*>& cams = cameras_;
   cams.clear();
   for (Camera* c : RenderRegistry::cameras())
@@ -144,9 +145,14 @@ void GlRenderer::drawCamera(const Camera& cam, int screenWidth, int screenHeight
     if (auto* mr = dynamic_cast<MeshRenderer*>(rd)) {
       if (mr->mesh() && mr->sharedMaterial()) push(Item{mr->mesh(), nullptr, mr->sharedMaterial().get(), mr->transform().localToWorld(), 0.0f});
     } else if (auto* sk = dynamic_cast<SkinnedRenderer*>(rd)) {
-      Mat4 m;
-      for (std::size_t i = 0; i < sk->parts().size(); ++i)
-        if (sk->partMatrix(i, m)) push(Item{sk->parts()[i].mesh, nullptr, &sk->material(sk->parts()[i].slot), m, 0.0f});
+      const MergedCharacter& mc = merged(*sk);
+      const float distance = glm::length(sk->worldBounds().center() - camPos);
+      for (int slot = 0; slot < SkinnedRenderer::SlotCount; ++slot) {
+        const Mesh& mesh = *mc.slots[static_cast<std::size_t>(slot)];
+        if (mesh.indices.empty()) continue;
+        Item item{nullptr, &mesh, &sk->material(slot), Mat4(1.0f), distance};
+        (isTransparent(*item.material) ? transparent : opaque).push_back(std::move(item));
+      }
     } else if (auto* tr = dynamic_cast<TrailRenderer*>(rd)) {
       if (!tr->material || tr->points().size() < 2) continue;
       if (trailsUsed == trailMeshes_.size()) trailMeshes_.push_back(std::make_unique<Mesh>());
@@ -173,6 +179,42 @@ void GlRenderer::drawCamera(const Camera& cam, int screenWidth, int screenHeight
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
+}
+
+const GlRenderer::MergedCharacter& GlRenderer::merged(const SkinnedRenderer& sk) {
+  for (std::size_t i = 0; i < mergedUsed_; ++i)
+    if (merged_[i].renderer == &sk) return merged_[i];
+  if (mergedUsed_ == merged_.size()) {
+    merged_.emplace_back();
+    for (auto& m : merged_.back().slots) m = std::make_unique<Mesh>();
+  }
+  MergedCharacter& mc = merged_[mergedUsed_++];
+  mc.renderer = &sk;
+  for (auto& m : mc.slots) {
+    m->positions.clear();
+    m->normals.clear();
+    m->uvs.clear();
+    m->colours.clear();
+    m->indices.clear();
+  }
+  Mat4 world;
+  for (std::size_t i = 0; i < sk.parts().size(); ++i) {
+    if (!sk.partMatrix(i, world)) continue;
+    const SkinnedRenderer::Part& part = sk.parts()[i];
+    const Mesh& src = *part.mesh;
+    if (!src.isValid()) continue;
+    Mesh& dst = *mc.slots[static_cast<std::size_t>(part.slot)];
+    const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(world)));
+    const auto base = static_cast<std::uint32_t>(dst.positions.size());
+    for (std::size_t v = 0; v < src.positions.size(); ++v) {
+      dst.positions.push_back(Vec3(world * Vec4(src.positions[v], 1.0f)));
+      dst.normals.push_back(safeNormalize(normalMatrix * (v < src.normals.size() ? src.normals[v] : kUp)));
+      dst.uvs.push_back(v < src.uvs.size() ? src.uvs[v] : Vec2(0.0f));
+      dst.colours.push_back(v < src.colours.size() ? src.colours[v] : Vec4(1.0f));
+    }
+    for (std::uint32_t idx : src.indices) dst.indices.push_back(base + idx);
+  }
+  return mc;
 }
 
 void GlRenderer::drawSky(const Mat4& viewProj, const Vec3& camPos) {
@@ -223,7 +265,7 @@ void GlRenderer::applyMaterial(const Material& m, const WorldProgram& p) {
 }
 
 void GlRenderer::drawItem(const Item& it, const Mat4& viewProj, const Vec3& camPos) {
-  const GpuMesh* g = it.streamed ? &resources_.stream(*it.streamed) : resources_.mesh(it.mesh);
+  const GpuMesh* g = it.streamed ? resources_.stream(*it.streamed) : resources_.mesh(it.mesh);
   if (!g || g->indexCount == 0) return;
   const Material& m = *it.material;
   const bool cut = m.alphaCutoff > 0.0f;

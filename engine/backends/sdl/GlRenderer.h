@@ -2,6 +2,7 @@
 // Draws the render state with OpenGL ES 3.0: every enabled camera in depth order (its
 // viewport, clear mode, culling mask and target texture), then the screen pictures and
 // texts ordered by depth. Needs a current GL context.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ class Camera;
 class Mesh;
 class ScreenPicture;
 class ScreenText;
+class SkinnedRenderer;
 struct Material;
 }
 
@@ -67,6 +69,15 @@ class GlRenderer {
     ScreenPicture* picture;
     ScreenText* text;
   };
+  // A character's parts gathered into one mesh per material slot, once a frame, so a
+  // player costs three draws rather than one per bone.
+  struct MergedCharacter {
+    const SkinnedRenderer* renderer = nullptr;
+    std::array<std::unique_ptr<Mesh>, 3> slots;
+  };
+  const MergedCharacter& merged(const SkinnedRenderer& renderer);
+  std::vector<MergedCharacter> merged_;
+  std::size_t mergedUsed_ = 0;
   std::vector<Camera*> cameras_;
   std::vector<Item> opaque_, transparent_;
   std::vector<std::unique_ptr<Mesh>> trailMeshes_;

@@ -102,7 +102,7 @@ void GlResources::upload(const Mesh& m, GpuMesh& g) {
 }
 
 const GpuMesh* GlResources::mesh(const std::shared_ptr<Mesh>& m) {
-  if (!m || !m->isValid() || m->indices.empty()) return nullptr;
+  if (!m) return nullptr;
   MeshEntry& e = meshes_[m.get()];
   if (e.source.lock() != m) {
     // A new mesh at an address an old one used: start over.
@@ -111,15 +111,18 @@ const GpuMesh* GlResources::mesh(const std::shared_ptr<Mesh>& m) {
     e.source = m;
   }
   if (e.version != m->version()) {
-    upload(*m, e.gpu);
+    // Checked once per change, not once per draw.
+    e.valid = m->isValid() && !m->indices.empty();
+    if (e.valid) upload(*m, e.gpu);
     e.version = m->version();
   }
-  return &e.gpu;
+  return e.valid ? &e.gpu : nullptr;
 }
 
-const GpuMesh& GlResources::stream(const Mesh& m) {
+const GpuMesh* GlResources::stream(const Mesh& m) {
+  if (!m.isValid() || m.indices.empty()) return nullptr;
   upload(m, stream_);
-  return stream_;
+  return &stream_;
 }
 
 GLuint GlResources::white() {

@@ -36,12 +36,13 @@ class GlResources {
   const GpuTarget* target(const std::shared_ptr<RenderTexture>& texture);
   GLuint white();
   // Uploads `mesh` into a reusable streaming buffer (trails and other per-frame geometry).
-  const GpuMesh& stream(const Mesh& mesh);
+  const GpuMesh* stream(const Mesh& mesh);
 
  private:
   struct MeshEntry {
     std::weak_ptr<Mesh> source;
     std::uint64_t version = 0;
+    bool valid = false;
     GpuMesh gpu;
   };
   struct TextureEntry {
