@@ -164,7 +164,6 @@ GLuint GlResources::texture(const std::shared_ptr<Texture>& t) {
   if (!e.owned || e.owner.lock() != t) {
     if (e.id) glDeleteTextures(1, &e.id);
     e = TextureEntry{};
-    e.source = t.get();
     e.owner = t;
     e.owned = true;
   }
@@ -202,12 +201,6 @@ const GpuTarget* GlResources::target(const std::shared_ptr<RenderTexture>& t) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   return &e.gpu;
-}
-
-GLuint GlResources::texture(const Texture* t) {
-  if (!t) return white();
-  auto it = textures_.find(t);
-  return it != textures_.end() && it->second.id ? it->second.id : white();
 }
 
 }  // namespace eng::gl

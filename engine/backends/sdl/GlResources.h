@@ -31,7 +31,6 @@ class GlResources {
   const GpuMesh* mesh(const std::shared_ptr<Mesh>& mesh);
   // The GL texture of a texture (render textures: their colour buffer); white when null.
   GLuint texture(const std::shared_ptr<Texture>& texture);
-  GLuint texture(const Texture* texture);
   // The framebuffer of a render texture, made on first use.
   const GpuTarget* target(const std::shared_ptr<RenderTexture>& texture);
   GLuint white();
@@ -46,7 +45,6 @@ class GlResources {
     GpuMesh gpu;
   };
   struct TextureEntry {
-    const Texture* source = nullptr;
     std::weak_ptr<Texture> owner;
     bool owned = false;
     std::uint64_t version = 0;

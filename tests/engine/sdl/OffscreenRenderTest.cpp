@@ -15,6 +15,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenPicture.h"
+#include "engine/render/ScreenText.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -212,6 +213,38 @@ TEST_F(OffscreenRender, RenderTexturesShowUprightInPicturesAndScreenshotsArePng)
   png.read(sig, 8);
   EXPECT_EQ(std::string(sig, 8), std::string("\x89PNG\r\n\x1a\n", 8));
   std::remove(path.c_str());
+}
+
+TEST_F(OffscreenRender, ScreenTextDrawsItsGlyphsInsideItsBlockInItsColour) {
+  if (!eng::FontFace::defaultFace()) GTEST_SKIP() << "the DejaVu fonts (fonts-dejavu-core) are not installed";
+  engine->scenes().registerScene(0, "Test", [](eng::Scene& s) {
+    auto* cam = s.createObject("Main")->addComponent<eng::Camera>();
+    cam->clearMode = eng::ClearMode::SolidColour;
+    cam->backgroundColour = {0, 0, 0, 1};
+    eng::Object* o = s.createObject("Score");
+    o->transform().setPosition({0.5f, 0.5f, 0.0f});
+    auto* t = o->addComponent<eng::ScreenText>();
+    t->text = "88";
+    t->fontSize = 60;
+    t->anchor = eng::TextAnchor::MiddleCenter;
+    t->colour = {1.0f, 0.85f, 0.0f, 1.0f};
+  });
+  ASSERT_TRUE(engine->loadSceneNow(0));
+  render(2);
+  const eng::TextBlock block = engine->scenes().activeScene().find("Score")->getComponent<eng::ScreenText>()->layout();
+  int inside = 0, outside = 0;
+  for (int row = 0; row < 480; ++row)
+    for (int x = 0; x < 800; ++x) {
+      const Rgb c = at(x, row);
+      if (c.r < 128) continue;
+      // Edges are blended over black, so compare the hue: green at 0.85 of red, no blue.
+      EXPECT_NEAR(c.g, 0.85 * c.r, 25.0) << "ink in the text colour at " << x << "," << row;
+      EXPECT_LT(c.b, 30) << x << "," << row;
+      const eng::Vec2 p{static_cast<float>(x) + 0.5f, 480.0f - static_cast<float>(row) - 0.5f};
+      (block.bounds.contains(p) ? inside : outside)++;
+    }
+  EXPECT_GT(inside, 300) << "two digits at 60 pixels";
+  EXPECT_EQ(outside, 0);
 }
 
 }  // namespace
