@@ -8,8 +8,8 @@ namespace app {
 int runHeadlessDemo(const Options& options);
 // A whole championship season, printed.
 int runSeason(const Options& options);
-// The desktop game (window, screenshot or clip viewer); returns -1 when this build has no
-// desktop backend.
+// The desktop game (window, screenshot or clip viewer); returns -1 when no video could be
+// started at all.
 int runDesktop(const Options& options);
 
 }  // namespace app

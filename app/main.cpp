@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
   if (o.headless) return app::runHeadlessDemo(o);
   const int desktop = app::runDesktop(o);
   if (desktop >= 0) return desktop;
-  std::puts("sixman: this build has no desktop backend yet; running the headless demo instead.");
+  std::puts("sixman: no window could be opened here; running the headless demo instead.");
   return app::runHeadlessDemo(o);
 }

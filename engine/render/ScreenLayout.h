@@ -2,22 +2,9 @@
 // Where screen pictures and texts land. Screen pixels have their origin at the bottom
 // left. The layout is designed for 800 x 480 and scaled by (width / 800, height / 480).
 #include "engine/base/Math.h"
+#include "engine/base/Rect.h"
 
 namespace eng {
-
-struct Rect {
-  float x = 0.0f;
-  float y = 0.0f;
-  float width = 0.0f;
-  float height = 0.0f;
-
-  float xMax() const { return x + width; }
-  float yMax() const { return y + height; }
-  // The same area with a non-negative width and height.
-  Rect normalized() const;
-  bool contains(const Vec2& p) const;  // edges included
-  bool operator==(const Rect&) const = default;
-};
 
 class ScreenLayout {
  public:
