@@ -18,6 +18,9 @@ std::string usageText() {
          "  --seed S            seed of the random source (default 1)\n"
          "  --season            with --headless: play one championship season and print it\n"
          "  --team T            the user's team, 0-15 (with --season)\n"
+         "  --stats             with --headless: print the saved career's twenty lifetime\n"
+         "                      counters, the achievements obtained and the championship\n"
+         "                      matches recorded by season (reads the saved data, writes nothing)\n"
          "  --data-dir DIR      folder of the saved data (default $XDG_DATA_HOME/sixman,\n"
          "                      else ~/.local/share/sixman)\n"
          "  --screenshot FILE   render N frames and write the last one to FILE (PNG)\n"
@@ -63,6 +66,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--season") {
       o.season = true;
+    } else if (a == "--stats") {
+      o.stats = true;
     } else if (a == "--team") {
       if (const std::string* v = needValue(i, a)) {
         auto n = eng::parseInt(*v);
@@ -83,6 +88,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
   }
   if (r.error.empty() && o.season && !o.headless) r.error = "--season needs --headless";
+  if (r.error.empty() && o.stats && !o.headless) r.error = "--stats needs --headless";
+  if (r.error.empty() && o.stats && o.season) r.error = "--stats and --season do not go together";
   return r;
 }
 

@@ -15,6 +15,7 @@ struct Options {
   std::uint64_t seed = 1;
   bool seedGiven = false;
   bool season = false;
+  bool stats = false;
   std::optional<int> team;
   std::string dataDir;
   std::string screenshot;

@@ -10,7 +10,9 @@
 #include "engine/base/Rounding.h"
 #include "game/championship/ChampionshipsController.h"
 #include "game/core/GameController.h"
+#include "game/progress/AchievementsHint.h"
 #include "game/progress/DataFolder.h"
+#include "game/progress/EventManager.h"
 #include "game/progress/GameData.h"
 #include "game/progress/UserCenter.h"
 
@@ -130,11 +132,20 @@ void playUserMatch(ChampionshipsTeamData& opponent) {
   const MatchReulstType result = own > against ? MatchReulstType::Win
                                  : own < against ? MatchReulstType::Lose
                                                  : MatchReulstType::Planish;
-  const game::MatchRewards rewards = game::UserCenter::onGameOver({result, 0, own, 0, 0});
+  // A decided match has no plays, so no yards, field goals, first downs or perfect moves.
+  game::MatchEndReport report;
+  report.opponent = opponent.name;
+  report.ourScore = own;
+  report.opponentScore = against;
+  report.result = result;
+  const game::MatchRewards rewards =
+      game::EventManager::onMatchEnd(report, false, ChampionshipsController::isInSuperbow());
   std::printf("Your match, %s: %s %d - %d %s   (+%d coins, +%d fans)\n", stageName(slot).c_str(),
               teamLabel(&ChampionshipsController::userTeamData()).c_str(), own, against, teamLabel(&opponent).c_str(),
               rewards.coins, rewards.fans);
-  GameData::addStatMatchData(GameData::userTeam, opponent.name, own, against);
+  // The run has no screens: the pop-ups are printed.
+  while (const std::optional<game::AchievementsContent> a = game::AchievementsHint::takeNext())
+    std::printf("  Achievement obtained: %.*s (+%d coins)\n", static_cast<int>(a->name.size()), a->name.data(), a->bonus);
   ChampionshipsController::userCompelteCurrentMatch(static_cast<float>(own), static_cast<float>(against), result);
   GameData::saveAllData();
 }

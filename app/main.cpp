@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (o.headless && o.season) return app::runSeason(o);
+  if (o.headless && o.stats) return app::runStats(o);
   if (o.headless) return app::runHeadlessDemo(o);
   const int desktop = app::runDesktop(o);
   if (desktop >= 0) return desktop;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "game/progress/GameData.h"
+#include "game/championship/ChampionshipsController.h"
+#include "game/core/GameController.h"
 #include "game/progress/SkillType.h"
+#include "game/progress/StatisticsSystem.h"
 #include "game/progress/UserCenter.h"
 
 namespace game {
@@ -13,18 +15,27 @@ namespace {
 std::size_t levelOf(SkillType skill) {
   return static_cast<std::size_t>(std::clamp(UserCenter::getSkillUpgradeLevel(skill), 0, MAX_UPGRADE_LEVEL));
 }
+bool isQuickGame() { return GameController::gameMode == GameMode::QUICK_GAME; }
 }  // namespace
 
 TeamName SavedCareer::userTeam() const { return UserCenter::getTeamName(); }
 
-int SavedCareer::championCount() const {
-  return std::max(0, GameData::statistics[static_cast<std::size_t>(CHAMPION_COUNT_STATISTIC)]);
-}
+int SavedCareer::championCount() const { return std::max(0, StatisticsSystem::get(StatisticsType::CHAMPION_COUNT)); }
 
 float SavedCareer::userReceiveMaxSpeed() const { return receiverSpeedList[levelOf(SkillType::PASS)]; }
 
 float SavedCareer::userMaxPassDistance() const { return maxPassDistanceList[levelOf(SkillType::MAX_PASS_DISTANCE)]; }
 
 eng::Vec2 SavedCareer::userRouteAreaYards() const { return userTeamRectMinMax[levelOf(SkillType::MAX_PASS_DISTANCE)]; }
+
+MatchRewards SavedCareer::onMatchEnd(const MatchEndReport& report) {
+  const bool isFinal = isChampionshipMode(GameController::gameMode) && ChampionshipsController::isInSuperbow();
+  return EventManager::onMatchEnd(report, isQuickGame(), isFinal);
+}
+
+void SavedCareer::onJuke() { EventManager::onJuke(isQuickGame()); }
+void SavedCareer::onSpin() { EventManager::onSpin(isQuickGame()); }
+void SavedCareer::onPass() { EventManager::onPass(); }
+void SavedCareer::onTackle() { EventManager::onTackle(isQuickGame()); }
 
 }  // namespace game

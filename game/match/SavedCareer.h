@@ -1,6 +1,7 @@
 #pragma once
 // The user's career as the saved data holds it: the team played, the championships won and
-// the pass skills bought.
+// the pass skills bought; the match's reports go to the career events, in the mode of the
+// match being played.
 #include <array>
 
 #include "game/match/hooks/CareerHook.h"
@@ -15,14 +16,17 @@ class SavedCareer : public CareerHook {
   static constexpr std::array<eng::Vec2, 6> userTeamRectMinMax{
       eng::Vec2{5, 12}, eng::Vec2{7, 15.5f}, eng::Vec2{8.5f, 18}, eng::Vec2{10, 20.5f}, eng::Vec2{10.5f, 22},
       eng::Vec2{12, 25}};
-  // Where the lifetime statistics keep the championships won.
-  static constexpr int CHAMPION_COUNT_STATISTIC = 19;
-
   TeamName userTeam() const override;
   int championCount() const override;
   float userReceiveMaxSpeed() const override;
   float userMaxPassDistance() const override;
   eng::Vec2 userRouteAreaYards() const override;
+
+  MatchRewards onMatchEnd(const MatchEndReport& report) override;
+  void onJuke() override;
+  void onSpin() override;
+  void onPass() override;
+  void onTackle() override;
 };
 
 }  // namespace game

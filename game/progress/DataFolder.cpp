@@ -19,14 +19,17 @@ std::optional<std::string> DataFolder::choose(const std::string& option, const s
   return std::nullopt;
 }
 
-std::optional<std::string> DataFolder::resolve(const std::string& option) {
+std::optional<std::string> DataFolder::locate(const std::string& option) {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
   std::optional<std::string> folder = choose(option, xdg ? xdg : "", home ? home : "");
-  if (!folder) {
-    eng::Log::warning("No data folder: neither --data-dir, XDG_DATA_HOME nor HOME is set");
-    return std::nullopt;
-  }
+  if (!folder) eng::Log::warning("No data folder: neither --data-dir, XDG_DATA_HOME nor HOME is set");
+  return folder;
+}
+
+std::optional<std::string> DataFolder::resolve(const std::string& option) {
+  std::optional<std::string> folder = locate(option);
+  if (!folder) return std::nullopt;
   std::error_code ec;
   std::filesystem::create_directories(*folder, ec);
   if (ec || !std::filesystem::is_directory(*folder)) {

@@ -11,6 +11,9 @@ class DataFolder {
   // The folder by the rule above from the given values (empty = not set).
   static std::optional<std::string> choose(const std::string& option, const std::string& xdgDataHome,
                                            const std::string& home);
+  // Chooses from the process environment without touching the disk. Empty when no folder
+  // can be found (logged).
+  static std::optional<std::string> locate(const std::string& option);
   // Chooses from the process environment and creates the folder when missing. Empty when no
   // folder can be found or made (logged).
   static std::optional<std::string> resolve(const std::string& option);

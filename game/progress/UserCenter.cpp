@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/progress/EventManager.h"
 #include "game/progress/GameData.h"
 #include "game/progress/GameItem.h"
 
@@ -56,6 +57,8 @@ bool UserCenter::buySkillUpgrade(SkillType skill) {
   if (GameData::coins < price) return false;
   GameData::coins -= price;
   upgradeSkill(skill);
+  // Here rather than in the screens, so every place that sells upgrades reports them.
+  EventManager::onSkillUpgrade(skill);
   return true;
 }
 

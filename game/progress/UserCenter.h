@@ -50,7 +50,8 @@ class UserCenter {
   static bool isSkillFullUpgrade(SkillType skill);
   // Price of the next level; 0 at the top level.
   static int getSkillUpgradeCoins(SkillType skill);
-  // Pays for and takes the next level when affordable; false when nothing happened.
+  // Pays for and takes the next level when affordable, and reports the upgrade to the
+  // career events; false when nothing happened.
   static bool buySkillUpgrade(SkillType skill);
   // The upgrade screen's line for the skill's next step ("SPIN +5% ability", "PASS Max").
   static std::string getSkillUpgradeDescribe(SkillType skill);
