@@ -15,6 +15,7 @@
 #include "game/core/GameController.h"
 #include "game/core/TimeScale.h"
 #include "game/host/HostBridge.h"
+#include "game/progress/AchievementsHint.h"
 #include "game/progress/AtomicFile.h"
 #include "game/progress/DataFolder.h"
 #include "game/progress/GameData.h"
@@ -38,6 +39,7 @@ class SavedGameTest : public ::testing::Test {
     GameData::reset();
     ChampionshipsController::reset();
     GameItem::reset();
+    AchievementsHint::reset();
     TimeScale::reset();
     eng::Time::reset();
     eng::Random::seed(7);
@@ -56,6 +58,7 @@ class SavedGameTest : public ::testing::Test {
     GameData::reset();
     ChampionshipsController::reset();
     GameController::resetSettings();
+    AchievementsHint::reset();
   }
   // Loads the saved data the way the game starts up.
   void startGame() {
