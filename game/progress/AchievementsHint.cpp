@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/animation/Animation.h"
+#include "engine/base/Log.h"
 #include "engine/render/ScreenText.h"
 #include "game/core/GameController.h"
 #include "game/progress/AchievementsSystem.h"
@@ -27,8 +28,12 @@ void AchievementsHint::onObtainAchievement(AchievementsType type) {
   if (std::find(obtainAchievements.begin(), obtainAchievements.end(), record) != obtainAchievements.end()) return;
   GameData::coins = plusClamped(GameData::coins, std::max(0, record.bonus));
   // Everything in memory goes to the file, not just the coins: an upgrade or an item paid
-  // for just before must not be lost while the coins that paid for it are saved.
-  if (g_deferredSavings == 0) GameData::saveAllData();
+  // for just before must not be lost while the coins that paid for it are saved. Before the
+  // saved data is loaded, memory holds only defaults, which must never replace the file.
+  if (!GameData::isInit)
+    eng::Log::warning("Achievement '" + std::string(record.name) + "' before the saved data was loaded; not saved");
+  else if (g_deferredSavings == 0)
+    GameData::saveAllData();
   obtainAchievements.push_back(record);
   if (GameController::onCoinsChanged) GameController::onCoinsChanged();
 }

@@ -265,6 +265,15 @@ TEST_F(CareerEventsTest, AnEqualRecordAlreadyWaitingIsNeitherCreditedNorQueuedAg
   EXPECT_EQ(GameData::coins, 1000);
 }
 
+TEST_F(CareerEventsTest, AnAchievementBeforeTheSavedDataIsLoadedNeverOverwritesTheFile) {
+  restartProcess();
+  writeFile("coins : 500 : System.Int32\n");
+  eng::ScopedLogCapture log;
+  AchievementsHint::onObtainAchievement(A::Achievement01);
+  EXPECT_EQ(readFile(), "coins : 500 : System.Int32\n");
+  EXPECT_TRUE(log->contains("Rookie"));
+}
+
 TEST_F(CareerEventsTest, TheTextsAndBonusesOfTheCards) {
   const auto& c = AchievementsSystem::achievementsContents;
   EXPECT_EQ(c[0], (AchievementsContent{"Rookie", "Win 5 matches in \nquicktime mode.", 50}));
