@@ -11,16 +11,19 @@
 #include "content/showcase/PassLoop.h"
 #include "content/showcase/QuitOnBack.h"
 #include "content/teams/TeamData.h"
-#include "content/audio/Sounds.h"
+#include "content/audio/AudioControllerPrefab.h"
+#include "content/markers/PathLinePrefab.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/scene/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenText.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/presentation/AudioController.h"
+#include "game/presentation/PathLine.h"
+#include "game/presentation/PathLineFactory.h"
 
 namespace content {
 
@@ -68,6 +71,25 @@ eng::Object* makePlayer(eng::Scene& scene, const std::string& name, int team, bo
   }
   return p;
 }
+
+// The routes as the set-formation screen shows them: the receiver's post, the back's flat
+// and the right end's block.
+void drawRoutes(eng::Scene& scene, float line) {
+  registerPathLine(eng::Engine::current().resources());
+  auto* factory = addPathLineFactory(scene)->getComponent<game::PathLineFactory>();
+  factory->createPath({{-11.0f, line - 0.2f}, {-11.0f, line + 12.0f}, {-9.5f, line + 22.0f}});
+  factory->createPath({{2.6f, line - 2.6f}, {6.5f, line - 1.2f}, {8.5f, line + 5.0f}});
+  if (game::PathLine* block = factory->createPath({{2.4f, line - 0.1f}, {3.0f, line + 0.9f}}))
+    block->headType = game::PathHeadType::SHIELD;
+}
+
+// Starts the crowd once the sound controller is awake.
+class CrowdOnStart : public eng::Component {
+ public:
+  void onStart() override {
+    if (game::AudioController::instance) game::AudioController::instance->playSound(game::AudioName::MATCH_BACK);
+  }
+};
 
 }  // namespace
 
@@ -117,12 +139,12 @@ void buildShowcase(eng::Scene& scene) {
   text->colour = {1.0f, 1.0f, 1.0f, 0.95f};
   caption->addComponent<QuitOnBack>();
 
+  drawRoutes(scene, line);
+
   // The crowd, where there is a mixer to play it (the desktop; not headless runs).
   if (eng::Engine* e = eng::Engine::tryCurrent(); e && e->subsystem<eng::AudioMixer>()) {
-    auto* crowd = scene.createObject("CrowdSound")->addComponent<eng::AudioSource>();
-    crowd->clip = makeSound("MATCH_BACK");
-    crowd->loop = true;
-    crowd->playOnAwake = true;
+    registerAudioController(e->resources());
+    if (eng::Object* audio = e->resources().instantiate(kAudioControllerPrefab)) audio->addComponent<CrowdOnStart>();
   }
 }
 

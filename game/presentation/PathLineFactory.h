@@ -1,0 +1,26 @@
+#pragma once
+// Makes the route lines shown before the snap, each a copy of the line prefab placed under
+// the factory, and takes them all away again.
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "game/core/MonoInstance.h"
+
+namespace game {
+
+class PathLine;
+
+class PathLineFactory : public MonoInstance<PathLineFactory> {
+ public:
+  // The prefab the lines are copied from (its head type, width and look are authored).
+  std::string prefabLine = "PathLine";
+
+  // A new line along `points` (x, z); its mesh is built when it starts. Null, with a
+  // warning, when the prefab is missing or has no PathLine.
+  PathLine* createPath(const std::vector<eng::Vec2>& points);
+  // Destroys every line under the factory (at the end of the frame).
+  void clear();
+};
+
+}  // namespace game
