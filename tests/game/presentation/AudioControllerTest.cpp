@@ -110,39 +110,30 @@ TEST_F(AudioFixture, TheFinalWhistleCutsTheOrdinaryOneShort) {
 
 // A looping sound asked for while its switch is off is only listed; switching on starts
 // it, switching off stops it, and the other switch leaves it alone.
-struct SwitchCase {
-  AudioName name;
-  bool* ownSwitch;
-  void (AudioController::*turnOn)();
-  void (AudioController::*turnOff)();
-  void (AudioController::*otherOff)();
-  std::vector<AudioName> AudioController::*list;
-};
-
 TEST_F(AudioFixture, LoopingSoundsFollowTheirOwnSwitch) {
-  const SwitchCase cases[] = {
-      {AudioName::MENU, &GameData::isMusicOn, &AudioController::turnOnMusic, &AudioController::turnOffMusic,
-       &AudioController::turnOffEffect, &AudioController::currentLoopAudioList_Music},
-      {AudioName::NUM_UP, &GameData::isSoundEffectOn, &AudioController::turnOnEffect, &AudioController::turnOffEffect,
-       &AudioController::turnOffMusic, &AudioController::currentLoopAudioList_Effect},
-      // The match background is an effect throughout.
-      {AudioName::MATCH_BACK, &GameData::isSoundEffectOn, &AudioController::turnOnEffect, &AudioController::turnOffEffect,
-       &AudioController::turnOffMusic, &AudioController::currentLoopAudioList_Effect},
+  struct Case {
+    AudioName name;
+    bool music;
   };
-  for (const SwitchCase& c : cases) {
+  // The match background is an effect throughout.
+  for (const Case c : {Case{AudioName::MENU, true}, Case{AudioName::NUM_UP, false}, Case{AudioName::MATCH_BACK, false}}) {
     SCOPED_TRACE(game::audioNameInfo(c.name)->name);
-    *c.ownSwitch = false;
+    bool& ownSwitch = c.music ? GameData::isMusicOn : GameData::isSoundEffectOn;
+    const auto& ownList = c.music ? audio->currentLoopAudioList_Music : audio->currentLoopAudioList_Effect;
+    const auto& otherList = c.music ? audio->currentLoopAudioList_Effect : audio->currentLoopAudioList_Music;
+    ownSwitch = false;
     audio->playSound(c.name);
     audio->playSound(c.name);
     EXPECT_EQ(heard(), 0u);
-    EXPECT_TRUE(listed(audio->*c.list, c.name));
+    EXPECT_TRUE(listed(ownList, c.name));
+    EXPECT_TRUE(otherList.empty());
 
-    *c.ownSwitch = true;
-    (audio->*c.turnOn)();
+    ownSwitch = true;
+    c.music ? audio->turnOnMusic() : audio->turnOnEffect();
     EXPECT_EQ(heard(), bits({c.name}));
-    (audio->*c.otherOff)();
+    c.music ? audio->turnOffEffect() : audio->turnOffMusic();
     EXPECT_EQ(heard(), bits({c.name}));
-    (audio->*c.turnOff)();
+    c.music ? audio->turnOffMusic() : audio->turnOffEffect();
     EXPECT_EQ(heard(), 0u);
 
     audio->stopAllSounds();
