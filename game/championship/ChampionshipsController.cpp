@@ -1,10 +1,14 @@
 #include "game/championship/ChampionshipsController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "game/championship/ChampionshipsSavedCheck.h"
 #include "game/progress/GameData.h"
+#include "game/progress/PreferenceStore.h"
+#include "game/progress/SavedLimits.h"
 
 namespace game {
 
@@ -48,6 +52,12 @@ void recordResult(MatchData& own, MatchData& other, float ownScore, float otherS
   own.score = {ownScore, otherScore};
   other.matchResult = mirrorResult(result);
   other.score = {otherScore, ownScore};
+}
+
+// A match's points as the saved records hold them.
+float savedPoints(float points) {
+  if (!(points >= 0.0f)) return 0.0f;  // also NaN
+  return std::min(points, static_cast<float>(kMaxMatchPoints));
 }
 
 // Fisher-Yates over 0..n-1.
@@ -118,11 +128,14 @@ void ChampionshipsController::init() {
   for (int t = 0; t < TEAM_COUNT; ++t) allTeamsData[t] = ChampionshipsTeamData(static_cast<TeamName>(t));
   for (int g = 0; g < GROUP_COUNT; ++g) groups[g].type = static_cast<GroupType>(g);
   clearMembers();
-  if (GameData::hasStartChampionships && !rebuildFromSavedData()) {
-    // A season whose groups cannot be put together again cannot be played on.
-    eng::Log::warning("Saved championship is inconsistent; a new season starts");
-    startNewChampionships();
-  }
+  if (!GameData::hasStartChampionships) return;
+  // A season whose groups and bracket cannot be put together again, or whose records
+  // disagree with its step count, cannot be played on.
+  std::string why = rebuildFromSavedData() ? ChampionshipsSavedCheck::disagreement() : "the groups or bracket clash";
+  if (why.empty()) return;
+  eng::Log::warning("Saved championship is inconsistent (" + why + "); a new season starts");
+  PreferenceStore::distrustLoadedFile();
+  startNewChampionships();
 }
 
 bool ChampionshipsController::rebuildFromSavedData() {
@@ -161,7 +174,8 @@ bool ChampionshipsController::rebuildFromSavedData() {
 void ChampionshipsController::startNewChampionships() {
   clearMembers();
   GameData::hasStartChampionships = true;
-  if (GameData::completedMatchCount != 0) ++GameData::championshipsSeason;
+  if (GameData::completedMatchCount != 0)
+    GameData::championshipsSeason = addCapped(GameData::championshipsSeason, 1, 1, kMaxSeasonNumber);
   GameData::clearChampionshipsData();
 
   const std::array<int, TEAM_COUNT> p = randomPermutation<TEAM_COUNT>();
@@ -214,7 +228,7 @@ void ChampionshipsController::userCompelteCurrentMatch(float userScore, float op
   }
   // A knock-out match needs a winner; the match itself awards a draw to the user.
   if (c >= FIRST_KNOCKOUT_SLOT && matchResult == MatchReulstType::Planish) matchResult = MatchReulstType::Win;
-  recordResult(*own, *other, userScore, opponentScore, matchResult);
+  recordResult(*own, *other, savedPoints(userScore), savedPoints(opponentScore), matchResult);
   fakeVS();
   if (isUserOut()) {
     const int remaining = ChampionshipsSchedule::maxMatchCount - ChampionshipsSchedule::getCompletedMatchCount();

@@ -9,6 +9,7 @@
 #include "game/host/HostBridge.h"
 #include "game/progress/GameData.h"
 #include "game/progress/PreferenceStore.h"
+#include "game/progress/SavedLimits.h"
 
 namespace game {
 
@@ -131,7 +132,7 @@ void GameController::onAndroidCreate(const std::string&) {
 }
 
 void GameController::onRewardedVideoFinished() {
-  GameData::coins += REWARDED_VIDEO_COINS;
+  GameData::coins = addCapped(GameData::coins, REWARDED_VIDEO_COINS);
   GameData::saveCoins();
   GameData::saveData();
   if (onCoinsChanged) onCoinsChanged();

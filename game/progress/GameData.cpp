@@ -1,12 +1,12 @@
 #include "game/progress/GameData.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/base/Rounding.h"
 #include "game/core/GameController.h"
 #include "game/progress/PreferenceStore.h"
+#include "game/progress/SavedLimits.h"
 
 namespace game {
 
@@ -63,24 +63,25 @@ bool GameData::isInit;
 
 namespace {
 
-constexpr int kAny = std::numeric_limits<int>::max();
-constexpr int kAnyNegative = std::numeric_limits<int>::min();
 constexpr int kLastTeam = GameData::TEAM_COUNT - 1;
 constexpr int kLastSlot = GameData::MATCH_SLOT_COUNT - 1;
 
 std::string key(const char* prefix, int i) { return prefix + std::to_string(i); }
 std::string key(const char* prefix, int t, int j) { return prefix + std::to_string(t) + "_" + std::to_string(j); }
 
-// The file is never trusted: a value outside its domain falls back to the default.
-int readInt(const std::string& k, int defaultValue, int lo, int hi) {
-  const int v = PreferenceStore::getInt(k, defaultValue);
-  if (v < lo || v > hi) {
-    eng::Log::warning("Saved data: '" + k + "' = " + std::to_string(v) + " is out of range; using " +
-                      std::to_string(defaultValue));
-    return defaultValue;
-  }
-  return v;
+// The file is never trusted: a value outside its domain falls back to the default, and a
+// file that held one is not kept as the backup.
+int inDomain(const std::string& k, int v, int defaultValue, int lo, int hi) {
+  if (v >= lo && v <= hi) return v;
+  eng::Log::warning("Saved data: '" + k + "' = " + std::to_string(v) + " is out of range; using " +
+                    std::to_string(defaultValue));
+  PreferenceStore::distrustLoadedFile();
+  return defaultValue;
 }
+int readInt(const std::string& k, int defaultValue, int lo, int hi) {
+  return inDomain(k, PreferenceStore::getInt(k, defaultValue), defaultValue, lo, hi);
+}
+int readCount(const std::string& k, int defaultValue) { return readInt(k, defaultValue, 0, kMaxSavedCount); }
 // Flags are stored as 0/1 and only 1 reads as true.
 bool readFlag(const std::string& k, bool defaultValue) { return PreferenceStore::getInt(k, defaultValue ? 1 : 0) == 1; }
 
@@ -220,23 +221,15 @@ void GameData::saveAllData() {
 void GameData::saveData() { PreferenceStore::flush(); }
 
 // Coins and fans come from the host when there is one; the store always keeps a copy.
-namespace {
-int notNegative(const char* what, int v) {
-  if (v >= 0) return v;
-  eng::Log::warning(std::string("Saved data: ") + what + " = " + std::to_string(v) + " is out of range; using 0");
-  return 0;
-}
-}  // namespace
-
-void GameData::readCoins() { coins = notNegative("coins", GameController::getGoldAmounts()); }
+void GameData::readCoins() { coins = inDomain("coins", GameController::getGoldAmounts(), 0, 0, kMaxSavedCount); }
 void GameData::saveCoins() { GameController::saveGoldAmounts(coins); }
-void GameData::readFans() { fans = notNegative("fans", GameController::getFanAmounts()); }
+void GameData::readFans() { fans = inDomain("fans", GameController::getFanAmounts(), 0, 0, kMaxSavedCount); }
 void GameData::saveFans() { GameController::saveFanAmounts(fans); }
 
 void GameData::readUserTeam() { userTeam = static_cast<TeamName>(readInt("user_team", 0, 0, kLastTeam)); }
 void GameData::saveUserTeam() { writeInt("user_team", toInt(userTeam)); }
 
-void GameData::readChampionshipsSeason() { championshipsSeason = readInt("championships_season", 1, 1, kAny); }
+void GameData::readChampionshipsSeason() { championshipsSeason = readInt("championships_season", 1, 1, kMaxSeasonNumber); }
 void GameData::saveChampionshipsSeason() { writeInt("championships_season", championshipsSeason); }
 
 void GameData::readHasStartChampionships() { hasStartChampionships = readFlag("has_start_championships", false); }
@@ -284,8 +277,8 @@ void GameData::readTeamsMatchesData() {
         m.verticalType = static_cast<VerticalPositionType>(readInt(key("match_vertical_pos_", t, j), 0, 0, 1));
         m.pairPositionType = static_cast<PairPositionType>(readInt(key("match_pair_pos_", t, j), 0, 0, 1));
       }
-      m.score.first = static_cast<float>(readInt(key("match_my_score_", t, j), 0, 0, kAny));
-      m.score.second = static_cast<float>(readInt(key("match_opponent_score_", t, j), 0, 0, kAny));
+      m.score.first = static_cast<float>(readInt(key("match_my_score_", t, j), 0, 0, kMaxMatchPoints));
+      m.score.second = static_cast<float>(readInt(key("match_opponent_score_", t, j), 0, 0, kMaxMatchPoints));
     }
   }
 }
@@ -322,7 +315,7 @@ void GameData::readHasSelectTeam() { hasSelectTeam = readFlag("has_select_team",
 void GameData::saveHasSelectTeam() { writeFlag("has_select_team", hasSelectTeam); }
 
 void GameData::readItemsCount() {
-  for (int i = 0; i < ITEM_COUNT; ++i) itemCountList[i] = readInt(key("item_count_", i), 2, 0, kAny);
+  for (int i = 0; i < ITEM_COUNT; ++i) itemCountList[i] = readCount(key("item_count_", i), 2);
 }
 void GameData::saveItemsCount() {
   for (int i = 0; i < ITEM_COUNT; ++i) writeInt(key("item_count_", i), itemCountList[i]);
@@ -347,7 +340,7 @@ void GameData::readStatMatchDatas() {
     matchUserTeamList.push_back(readInt(key("stat_match_user_team_", i), 0, 0, kLastTeam));
     matchOpponentList.push_back(opponent);
     matchResultList.push_back(PreferenceStore::getString(key("stat_match_result_", i), ""));
-    matchSeasonList.push_back(readInt(key("stat_match_season_", i), 0, 0, kAny));
+    matchSeasonList.push_back(readInt(key("stat_match_season_", i), 0, 0, kMaxSeasonNumber));
   }
 }
 
@@ -394,7 +387,7 @@ void GameData::saveAchivement(int index) {
 }
 
 void GameData::readStatistics() {
-  for (int i = 0; i < STATISTICS_COUNT; ++i) statistics[i] = readInt(key("statistics_", i), 0, 0, kAny);
+  for (int i = 0; i < STATISTICS_COUNT; ++i) statistics[i] = readCount(key("statistics_", i), 0);
 }
 void GameData::saveStatistics() {
   for (int i = 0; i < STATISTICS_COUNT; ++i) writeInt(key("statistics_", i), statistics[i]);
@@ -406,24 +399,24 @@ void GameData::readProgress() {
   isGuessCoinQuit = readFlag("is_guess_coin_quit", false);
   guessCoinResult = readFlag("guess_coin_result", false);
   isOpponentSelectOffensive = readFlag("is_opponent_select_offensive", false);
-  currentTime = readInt("current_time", 0, 0, kAny);
-  userScore = readInt("user_score", 0, 0, kAny);
-  opponentScore = readInt("opponent_score", 0, 0, kAny);
+  currentTime = readCount("current_time", 0);
+  userScore = readInt("user_score", 0, 0, kMaxMatchPoints);
+  opponentScore = readInt("opponent_score", 0, 0, kMaxMatchPoints);
   isUserOffensive = readFlag("is_user_offensive", false);
   // A saved match always stands at a real down; 1 is the safe fallback, since 0 is no down.
   downCount = readInt("down_count", 1, 1, 4);
-  scrimmageLine = readInt("scrimmage_line", 0, kAnyNegative, kAny);
-  targetLine = readInt("targe_line", 0, kAnyNegative, kAny);
+  scrimmageLine = readInt("scrimmage_line", 0, -kMaxFieldLineMetres, kMaxFieldLineMetres);
+  targetLine = readInt("targe_line", 0, -kMaxFieldLineMetres, kMaxFieldLineMetres);
   currentGameStep = static_cast<GameStep>(readInt("current_game_step", 1, 0, 3));
   if (currentGameStep == GameStep::INTERCEPTION) currentGameStep = GameStep::NORMAL;
-  userRunYards = readInt("user_run_yards", 0, kAnyNegative, kAny);
-  userPassYards = readInt("user_pass_yards", 0, kAnyNegative, kAny);
-  user1stCount = readInt("user_1st_count", 0, 0, kAny);
-  userPerfectCount = readInt("user_perfect_count", 0, 0, kAny);
-  opponentRunYards = readInt("opponent_run_yards", 0, kAnyNegative, kAny);
-  opponentPassYards = readInt("opponent_pass_yards", 0, kAnyNegative, kAny);
-  opponent1stCount = readInt("opponent_1st_count", 0, 0, kAny);
-  opponentPerfectCount = readInt("opponent_perfect_count", 0, 0, kAny);
+  userRunYards = readInt("user_run_yards", 0, -kMaxSavedCount, kMaxSavedCount);
+  userPassYards = readInt("user_pass_yards", 0, -kMaxSavedCount, kMaxSavedCount);
+  user1stCount = readCount("user_1st_count", 0);
+  userPerfectCount = readCount("user_perfect_count", 0);
+  opponentRunYards = readInt("opponent_run_yards", 0, -kMaxSavedCount, kMaxSavedCount);
+  opponentPassYards = readInt("opponent_pass_yards", 0, -kMaxSavedCount, kMaxSavedCount);
+  opponent1stCount = readCount("opponent_1st_count", 0);
+  opponentPerfectCount = readCount("opponent_perfect_count", 0);
 }
 
 void GameData::saveProgress() {

@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "game/core/TimeScale.h"
 #include "game/progress/GameData.h"
+#include "game/progress/SavedLimits.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ bool GameItem::hasItem(Type type) { return getItemAmounts(type) > 0; }
 
 int GameItem::buyItem(Type type, int count) {
   int& stock = GameData::itemCountList[index(type)];
-  if (count > 0) stock += count;
+  if (count > 0) stock = addCapped(stock, count);
   return stock;
 }
 

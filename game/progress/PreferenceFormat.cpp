@@ -52,6 +52,23 @@ std::string excerpt(std::string_view entry) {
   return out;
 }
 
+// The excerpt with control characters shown as "\xNN", so the log line stays one line.
+std::string printable(std::string_view text) {
+  std::string out;
+  for (const char c : excerpt(text)) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u != 0x7f) {
+      out += c;
+      continue;
+    }
+    constexpr char kHex[] = "0123456789abcdef";
+    out += "\\x";
+    out += kHex[u >> 4];
+    out += kHex[u & 15];
+  }
+  return out;
+}
+
 std::optional<PreferenceValue> parseValue(std::string_view text, std::string_view type, bool& typeKnown) {
   typeKnown = true;
   if (type == kString) return PreferenceValue(std::string(text));
@@ -131,6 +148,13 @@ int PreferenceFormat::parse(std::string_view line, PreferenceTable& table) {
                         " parts; the first 3 are used");
     }
     const std::string key = unescape(parts[0]);
+    // No key of the game holds a NUL; such a key could never be asked for.
+    if (key.find('\0') != std::string::npos) {
+      eng::Log::warning("Saved data: entry " + std::to_string(n) + " has a NUL character in its key, skipped: '" +
+                        printable(key) + "'");
+      ++skipped;
+      continue;
+    }
     bool typeKnown = true;
     std::optional<PreferenceValue> value = parseValue(unescape(parts[1]), parts[2], typeKnown);
     if (!typeKnown) {

@@ -1,8 +1,13 @@
 #include "game/progress/PreferenceStore.h"
 
+#include <cstdio>
+#include <iterator>
+#include <set>
+
 #include "engine/base/Log.h"
 #include "game/progress/AtomicFile.h"
 #include "game/progress/PreferenceFormat.h"
+#include "game/progress/SaveHealth.h"
 
 namespace game {
 
@@ -11,8 +16,13 @@ namespace {
 struct StoreState {
   std::string path;
   PreferenceTable table;
+  // Keys loaded from the file that this session has neither read nor written.
+  std::set<std::string> unused;
   bool loaded = false;
   bool changed = false;
+  // The file under `path` is a sound save, worth keeping as the backup on the next flush.
+  bool mainIsGood = false;
+  bool written = false;
 };
 
 StoreState& state() {
@@ -20,28 +30,89 @@ StoreState& state() {
   return s;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct FileRead {
+  FileState state = FileState::Missing;
+  int skipped = 0;
+  bool hadText = false;  // the first line held something
+};
+
+FileRead readInto(const std::string& path, PreferenceTable& table) {
+  std::string line;
+  FileRead r;
+  r.state = AtomicFile::readFirstLine(path, line);
+  if (r.state != FileState::Complete && r.state != FileState::Incomplete) return r;
+  // An editor's mark of the text encoding would otherwise become part of the first key.
+  if (std::string_view(line).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    eng::Log::warning("Saved data: " + path + " starts with a byte-order mark; it is ignored");
+    line.erase(0, kByteOrderMark.size());
+  }
+  r.hadText = !line.empty();
+  r.skipped = PreferenceFormat::parse(line, table);
+  return r;
+}
+
+// Why a file gave no entry; empty for a file that is simply not there.
+std::string whyNothing(const FileRead& r) {
+  switch (r.state) {
+    case FileState::Missing: return {};
+    case FileState::Complete:
+    case FileState::Incomplete:
+      if (r.hadText) return "holds no valid entry";
+      return r.state == FileState::Complete ? "holds an empty table" : "is empty";
+    default: return AtomicFile::describe(r.state);
+  }
+}
+
+// A file that had something in it but could not be read is moved out of the way, so that
+// no later save rotates it over a backup, and kept for whoever wants to look at it.
+void setAside(const std::string& path, const FileRead& r) {
+  const bool damaged = r.hadText || r.state == FileState::TooLong || r.state == FileState::Unreadable;
+  if (!damaged) return;
+  const std::string aside = AtomicFile::damagedPath(path);
+  if (std::rename(path.c_str(), aside.c_str()) == 0)
+    eng::Log::warning("Saved data: the unreadable " + path + " is kept as " + aside);
+  else
+    eng::Log::warning("Saved data: cannot move the unreadable " + path + " aside to " + aside);
+}
+
 void load(StoreState& s) {
   s.loaded = true;
   s.changed = false;
+  s.mainIsGood = false;
+  s.written = false;
   s.table.clear();
+  s.unused.clear();
   if (s.path.empty()) return;
 
-  std::string line;
-  const FileState main = AtomicFile::readFirstLine(s.path, line);
-  if (main != FileState::Complete) {
-    std::string backupLine;
+  const FileRead main = readInto(s.path, s.table);
+  if (!s.table.empty()) {
+    if (main.state == FileState::Incomplete)
+      eng::Log::warning("Saved data: " + s.path + " has no line break at its end; read all the same");
+    s.mainIsGood = main.state == FileState::Complete && main.skipped == 0;
+  } else {
+    s.table.clear();
     const std::string backup = AtomicFile::backupPath(s.path);
-    if (AtomicFile::readFirstLine(backup, backupLine) == FileState::Complete) {
-      eng::Log::warning("Saved data: " + s.path + (main == FileState::Missing ? " is missing" : " is incomplete") +
+    const FileRead old = readInto(backup, s.table);
+    const std::string mainProblem = whyNothing(main);
+    if (!s.table.empty()) {
+      eng::Log::warning("Saved data: " + s.path + " " + (mainProblem.empty() ? "is missing" : mainProblem) +
                         "; reading the backup " + backup);
-      line = std::move(backupLine);
-    } else if (main == FileState::Incomplete) {
-      eng::Log::warning("Saved data: " + s.path + " is incomplete and has no backup; reading what is there");
     } else {
-      return;  // first launch
+      s.table.clear();
+      const std::string backupProblem = whyNothing(old);
+      // An empty line is the store's own form of an empty table: nothing to say about it.
+      const bool emptyTable = main.state == FileState::Complete && !main.hadText;
+      if ((!mainProblem.empty() && !emptyTable) || !backupProblem.empty()) {
+        eng::Log::warning("Saved data: " + s.path + " " + (mainProblem.empty() ? "is missing" : mainProblem) +
+                          " and the backup " + (backupProblem.empty() ? "is missing" : backupProblem) +
+                          "; starting from the defaults");
+      }
     }
+    setAside(s.path, main);
   }
-  PreferenceFormat::parse(line, s.table);
+  for (const auto& entry : s.table) s.unused.insert(s.unused.end(), entry.first);
   eng::Log::debug("Saved data loaded from " + s.path, eng::LogLevel::Info);
 }
 
@@ -51,14 +122,30 @@ StoreState& loaded() {
   return s;
 }
 
+void markUsed(StoreState& s, const std::string& key) {
+  if (!s.unused.empty()) s.unused.erase(key);
+}
+
+// Keys a newer version may have written are kept, but only so many of them: junk must not
+// grow the file for ever.
+void dropExcessUnusedKeys(StoreState& s) {
+  if (s.unused.size() <= PreferenceStore::kMaxUnusedKeys) return;
+  const auto first = std::next(s.unused.begin(), static_cast<std::ptrdiff_t>(PreferenceStore::kMaxUnusedKeys));
+  const auto dropped = std::distance(first, s.unused.end());
+  for (auto it = first; it != s.unused.end(); ++it) s.table.erase(*it);
+  s.unused.erase(first, s.unused.end());
+  eng::Log::warning("Saved data: " + std::to_string(dropped + static_cast<std::ptrdiff_t>(PreferenceStore::kMaxUnusedKeys)) +
+                    " keys in the file are not used by this version; the first " +
+                    std::to_string(PreferenceStore::kMaxUnusedKeys) + " are kept, " + std::to_string(dropped) +
+                    " are dropped");
+}
+
 }  // namespace
 
 void PreferenceStore::setFilePath(std::string path) {
   StoreState& s = state();
   s.path = std::move(path);
-  s.loaded = false;
-  s.changed = false;
-  s.table.clear();
+  unload();
 }
 
 const std::string& PreferenceStore::filePath() { return state().path; }
@@ -72,9 +159,11 @@ T PreferenceStore::get(const std::string& key, const T& defaultValue) {
     s.changed = true;
     return defaultValue;
   }
+  markUsed(s, key);
   if (const T* value = std::get_if<T>(&it->second)) return *value;
   eng::Log::warning("Saved data: '" + key + "' holds a " + PreferenceFormat::typeName(it->second) +
                     ", not a " + PreferenceFormat::typeName(PreferenceValue(defaultValue)) + "; using the default");
+  distrustLoadedFile();
   return defaultValue;
 }
 
@@ -87,6 +176,7 @@ bool PreferenceStore::getBool(const std::string& key, bool defaultValue) { retur
 
 void PreferenceStore::set(const std::string& key, PreferenceValue value) {
   StoreState& s = loaded();
+  markUsed(s, key);
   s.table[key] = std::move(value);
   s.changed = true;
 }
@@ -98,18 +188,37 @@ void PreferenceStore::setBool(const std::string& key, bool value) { set(key, val
 
 bool PreferenceStore::hasKey(const std::string& key) { return loaded().table.count(key) != 0; }
 
-void PreferenceStore::deleteAll() { loaded().table.clear(); }
+void PreferenceStore::deleteAll() {
+  StoreState& s = loaded();
+  s.table.clear();
+  s.unused.clear();
+}
 
 bool PreferenceStore::isChanged() { return loaded().changed; }
+
+void PreferenceStore::distrustLoadedFile() {
+  StoreState& s = loaded();
+  if (!s.written) s.mainIsGood = false;
+}
 
 bool PreferenceStore::flush() {
   StoreState& s = loaded();
   if (!s.changed) return false;
   if (s.path.empty()) {
     eng::Log::warning("Saved data: no data folder, nothing written");
+    SaveHealth::recordFailure("there is no data folder");
     return false;
   }
-  return AtomicFile::write(s.path, PreferenceFormat::serialise(s.table) + "\n");
+  dropExcessUnusedKeys(s);
+  std::string error;
+  const OldFile old = s.mainIsGood ? OldFile::KeepAsBackup : OldFile::Discard;
+  if (!AtomicFile::write(s.path, PreferenceFormat::serialise(s.table) + "\n", old, error)) {
+    SaveHealth::recordFailure(error);
+    return false;
+  }
+  s.mainIsGood = true;
+  s.written = true;
+  return true;
 }
 
 const PreferenceTable& PreferenceStore::table() { return loaded().table; }
@@ -118,7 +227,10 @@ void PreferenceStore::unload() {
   StoreState& s = state();
   s.loaded = false;
   s.changed = false;
+  s.mainIsGood = false;
+  s.written = false;
   s.table.clear();
+  s.unused.clear();
 }
 
 }  // namespace game

@@ -1,6 +1,13 @@
 #pragma once
 // The process-wide key-value store behind the saved data. It loads its file lazily on first
-// use and writes it back only on `flush`, atomically, keeping the previous file as a backup.
+// use and writes it back only on `flush`, atomically, keeping the previous good file as a
+// backup.
+//
+// Loading: the main file is read whenever its first line gives at least one valid entry
+// (skipped entries are logged); the backup is read when the main file is missing or gives
+// none. A main file that had contents but gave nothing is renamed aside (".damaged"), and a
+// main file that loaded with any fault is never rotated over the backup.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +19,8 @@ namespace game {
 class PreferenceStore {
  public:
   static constexpr const char* kFileName = "sixman_save.txt";
+  // Keys this version does not use (a newer version may have written them) kept at most.
+  static constexpr std::size_t kMaxUnusedKeys = 2000;
 
   // Where the file lives; forgets the loaded table so the next use reads this file.
   // An empty path keeps the table in memory only.
@@ -32,8 +41,12 @@ class PreferenceStore {
   static void deleteAll();
   static bool isChanged();
 
+  // The loaded file held a value outside its domain or otherwise not to be trusted: the
+  // next flush replaces it without making it the backup.
+  static void distrustLoadedFile();
+
   // Writes the whole table when anything has changed since loading. True when the file was
-  // written.
+  // written; a failed write is also reported to SaveHealth.
   static bool flush();
 
   static const PreferenceTable& table();

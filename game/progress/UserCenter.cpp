@@ -5,6 +5,7 @@
 #include "game/progress/EventManager.h"
 #include "game/progress/GameData.h"
 #include "game/progress/GameItem.h"
+#include "game/progress/SavedLimits.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ TeamName UserCenter::getTeamName() { return GameData::userTeam; }
 void UserCenter::setTeamName(TeamName team) { GameData::userTeam = team; }
 int UserCenter::getFans() { return GameData::fans; }
 void UserCenter::setFans(int fans) { GameData::fans = fans; }
-void UserCenter::addFans(int fans) { GameData::fans += fans; }
+void UserCenter::addFans(int fans) { GameData::fans = addCapped(GameData::fans, fans); }
 
 float UserCenter::getLevel() {
   const float fans = static_cast<float>(GameData::fans);
@@ -95,8 +96,8 @@ MatchRewards UserCenter::onGameOver(const MatchFacts& f) {
     r.fans *= 2;
     GameItem::useItem(GameItem::Type::MORE_FANS);
   }
-  GameData::coins += r.coins;
-  GameData::fans += r.fans;
+  GameData::coins = addCapped(GameData::coins, r.coins);
+  GameData::fans = addCapped(GameData::fans, r.fans);
   return r;
 }
 
