@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/Modes.h"
+#include "content/showcase/ClipViewer.h"
 #include "content/showcase/Showcase.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/backends/sdl/SdlAudioDevice.h"
@@ -18,15 +19,27 @@ namespace {
 constexpr std::uint64_t kScreenshotFrames = 30;
 }  // namespace
 
+// A clip name that matches nothing is a mistake worth saying, with the names that exist.
+bool knownClipRequest(const std::string& request) {
+  if (request.empty() || !content::viewerClipList(request).empty()) return true;
+  std::fprintf(stderr, "sixman: no animation clip matches '%s'. The clips are:\n", request.c_str());
+  for (const std::string& name : content::viewerClipList("")) std::fprintf(stderr, "  %s\n", name.c_str());
+  return false;
+}
+
 int runDesktop(const Options& o) {
+  if (o.viewer && !knownClipRequest(o.viewerClip)) return 2;
   const bool screenshot = !o.screenshot.empty();
   eng::sdl::SdlConfig config;
   config.offscreen = screenshot;
   if (screenshot) config.fixedFrameTime = 1.0 / 60.0;
   eng::sdl::SdlBackend backend(config);
   if (!backend.open()) {
-    eng::Log::warning("desktop: " + backend.error());
-    return -1;
+    std::fprintf(stderr,
+                 "sixman: no window could be opened: %s\n"
+                 "Run with --headless, or set SDL_VIDEODRIVER to choose a video driver.\n",
+                 backend.error().c_str());
+    return 1;
   }
   eng::Random::seed(o.seed);
   eng::Engine engine(backend);

@@ -1,5 +1,8 @@
 #pragma once
 // The ways the program can run; each lives in its own file.
+#include <string>
+#include <vector>
+
 #include "app/Options.h"
 
 namespace app {
@@ -10,8 +13,11 @@ int runHeadlessDemo(const Options& options);
 int runSeason(const Options& options);
 // The saved career's statistics and achievements, printed; nothing is written.
 int runStats(const Options& options);
-// The desktop game (window, screenshot or clip viewer); returns -1 when no video could be
-// started at all.
+// The desktop game (window, screenshot or clip viewer); fails with a message when no window
+// can be opened.
 int runDesktop(const Options& options);
+
+// The whole program from its arguments (without the program name) to its exit status.
+int runProgram(const std::vector<std::string>& args);
 
 }  // namespace app

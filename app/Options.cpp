@@ -14,7 +14,8 @@ std::string usageText() {
          "With no options the game opens in a window.\n"
          "\n"
          "  --headless          run without a window or sound device\n"
-         "  --frames N          number of frames to run (headless and screenshots; default 600)\n"
+         "  --frames N          number of frames to run, at most 10000000 (headless and\n"
+         "                      screenshots; default 600)\n"
          "  --seed S            seed of the random source (default 1)\n"
          "  --season            with --headless: play one championship season and print it\n"
          "  --team T            the user's team, 0-15 (with --season)\n"
@@ -46,9 +47,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--frames") {
       if (const std::string* v = needValue(i, a)) {
-        auto n = eng::parseInt64(*v);
-        if (!n || *n < 0)
-          r.error = "--frames needs a whole number of frames, not '" + *v + "'";
+        auto n = eng::parseUint64(*v);
+        if (!n || *n > kMaxFrames)
+          r.error = "--frames needs a whole number of frames from 0 to " + std::to_string(kMaxFrames) + ", not '" +
+                    *v + "'";
         else {
           o.frames = static_cast<std::uint64_t>(*n);
           o.framesGiven = true;
@@ -56,9 +58,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--seed") {
       if (const std::string* v = needValue(i, a)) {
-        auto n = eng::parseInt64(*v);
-        if (!n || *n < 0)
-          r.error = "--seed needs a non-negative whole number, not '" + *v + "'";
+        auto n = eng::parseUint64(*v);
+        if (!n)
+          r.error = "--seed needs a whole number from 0 to 18446744073709551615, not '" + *v + "'";
         else {
           o.seed = static_cast<std::uint64_t>(*n);
           o.seedGiven = true;
@@ -77,9 +79,19 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
           o.team = *n;
       }
     } else if (a == "--data-dir") {
-      if (const std::string* v = needValue(i, a)) o.dataDir = *v;
+      if (const std::string* v = needValue(i, a)) {
+        if (v->empty())
+          r.error = "--data-dir needs a folder, not an empty text";
+        else
+          o.dataDir = *v;
+      }
     } else if (a == "--screenshot") {
-      if (const std::string* v = needValue(i, a)) o.screenshot = *v;
+      if (const std::string* v = needValue(i, a)) {
+        if (v->empty())
+          r.error = "--screenshot needs a file name, not an empty text";
+        else
+          o.screenshot = *v;
+      }
     } else if (a == "--viewer") {
       o.viewer = true;
       if (i + 1 < args.size() && !isOption(args[i + 1])) o.viewerClip = args[++i];
@@ -90,6 +102,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   if (r.error.empty() && o.season && !o.headless) r.error = "--season needs --headless";
   if (r.error.empty() && o.stats && !o.headless) r.error = "--stats needs --headless";
   if (r.error.empty() && o.stats && o.season) r.error = "--stats and --season do not go together";
+  if (r.error.empty() && o.team && !o.season) r.error = "--team needs --season";
   return r;
 }
 

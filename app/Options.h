@@ -7,6 +7,9 @@
 
 namespace app {
 
+// Far more than any run needs; a typo in --frames must not run for days.
+inline constexpr std::uint64_t kMaxFrames = 10'000'000;
+
 struct Options {
   bool help = false;
   bool headless = false;

@@ -14,6 +14,7 @@
 #include "game/progress/DataFolder.h"
 #include "game/progress/EventManager.h"
 #include "game/progress/GameData.h"
+#include "game/progress/SaveHealth.h"
 #include "game/progress/UserCenter.h"
 
 namespace app {
@@ -150,6 +151,15 @@ void playUserMatch(ChampionshipsTeamData& opponent) {
   GameData::saveAllData();
 }
 
+// A season whose results cannot be kept is not played on: the next run would replay the
+// same matches. True (with the message) once a save has failed.
+bool saveFailed(const std::string& folder) {
+  if (!game::SaveHealth::failedThisSession()) return false;
+  std::fprintf(stderr, "sixman: progress could not be saved in %s: %s\n", folder.c_str(),
+               game::SaveHealth::firstFailure().c_str());
+  return true;
+}
+
 }  // namespace
 
 int runSeason(const Options& o) {
@@ -163,14 +173,19 @@ int runSeason(const Options& o) {
   game::GameData::init();
   const bool teamChanged = applyTeamChoice(o.team);
   ChampionshipsController::init();
+  if (saveFailed(*folder)) return 1;
 
-  const bool starts = teamChanged || !GameData::hasStartChampionships || ChampionshipsController::isSesonOver();
+  // A season with no step played yet (just drawn, or drawn afresh because the saved one was
+  // inconsistent) is drawn again from the seed, so the run replays exactly.
+  const bool starts = teamChanged || !GameData::hasStartChampionships || ChampionshipsController::isSesonOver() ||
+                      GameData::completedMatchCount == 0;
   // Each season draws differently, yet replays exactly from the same seed and saved file.
   const bool nextNumber = starts && GameData::completedMatchCount != 0;
-  const auto season = static_cast<std::uint64_t>(GameData::championshipsSeason + (nextNumber ? 1 : 0));
+  const auto season = static_cast<std::uint64_t>(GameData::championshipsSeason) + (nextNumber ? 1 : 0);
   const auto step = static_cast<std::uint64_t>(starts ? 0 : GameData::completedMatchCount);
   eng::Random::seed(o.seed + 0x9E3779B97F4A7C15ull * (season * 8 + step));
   if (starts) ChampionshipsController::startNewChampionships();
+  if (saveFailed(*folder)) return 1;
 
   std::printf("sixman season %d, seed %llu, your team: %s\n", GameData::championshipsSeason,
               static_cast<unsigned long long>(o.seed), teamLabel(&ChampionshipsController::userTeamData()).c_str());
@@ -190,6 +205,7 @@ int runSeason(const Options& o) {
       GameData::saveAllData();
     }
     for (int slot = before; slot < GameData::completedMatchCount; ++slot) printStep(slot);
+    if (saveFailed(*folder)) return 1;
   }
 
   const ChampionshipsTeamData* champion = ChampionshipsController::championTeam;

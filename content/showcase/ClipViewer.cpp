@@ -72,10 +72,6 @@ std::vector<std::string> viewerClipList(const std::string& request) {
   if (findClip(request)) return {request};
   for (const std::string& n : all)
     if (n.find(request) != std::string::npos) matching.push_back(n);
-  if (matching.empty()) {
-    eng::Log::warning("clip viewer: no clip matches \"" + request + "\"; showing every clip");
-    return all;
-  }
   return matching;
 }
 
@@ -129,6 +125,10 @@ void buildClipViewer(eng::Scene& scene, const std::string& request) {
 
   auto* viewer = scene.createObject("ClipViewer")->addComponent<ClipViewer>();
   viewer->clips = viewerClipList(request);
+  if (viewer->clips.empty()) {
+    eng::Log::warning("clip viewer: no clip matches \"" + request + "\"; showing every clip");
+    viewer->clips = viewerClipList("");
+  }
   viewer->body = body;
   viewer->mover = moverNode ? moverNode->getComponent<eng::Animation>() : nullptr;
   viewer->moverNode = moverNode;

@@ -41,8 +41,8 @@ class ClipViewer : public eng::Component {
 };
 
 // Which clips the viewer shows for a request: every clip for an empty one, else the clip of
-// that name, else every clip whose name contains it; every clip (with a warning) when
-// nothing matches.
+// that name, else every clip whose name contains it; none when nothing matches (the viewer
+// itself then shows every clip, with a warning).
 std::vector<std::string> viewerClipList(const std::string& request);
 
 void buildClipViewer(eng::Scene& scene, const std::string& request);

@@ -50,5 +50,6 @@ std::optional<double> parseDouble(std::string_view t) {
 }
 std::optional<int> parseInt(std::string_view t) { return fromText<int>(t); }
 std::optional<std::int64_t> parseInt64(std::string_view t) { return fromText<std::int64_t>(t); }
+std::optional<std::uint64_t> parseUint64(std::string_view t) { return fromText<std::uint64_t>(t); }
 
 }  // namespace eng

@@ -19,5 +19,7 @@ std::optional<float> parseFloat(std::string_view text);
 std::optional<double> parseDouble(std::string_view text);
 std::optional<int> parseInt(std::string_view text);
 std::optional<std::int64_t> parseInt64(std::string_view text);
+// No sign but an optional '+'.
+std::optional<std::uint64_t> parseUint64(std::string_view text);
 
 }  // namespace eng

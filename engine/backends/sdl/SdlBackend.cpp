@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/SdlBackend.h"
 
 #include <GLES3/gl3.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,19 @@ SdlBackend::SdlBackend(SdlConfig config) : config_(std::move(config)) {}
 SdlBackend::~SdlBackend() { close(); }
 
 namespace {
+// The GL driver keeps some start-up allocations until the process ends. Its libraries stay
+// loaded to the end, so the sanitizer build's leak checker can name them and leave them alone
+// (see LeakSuppressions.cpp).
+void keepGraphicsDriversLoaded() {
+  for (const char* lib : {"swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libEGL_mesa.so.0", "libLLVM-15.so.1"})
+    dlopen(lib, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+bool isInvisibleDriver(const char* driver) {
+  const std::string name = driver ? driver : "";
+  return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
 bool tryVideo(const char* driver) {
   if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
@@ -42,6 +56,15 @@ bool SdlBackend::open() {
   if (!video && config_.offscreen && driverGiven) video = tryVideo("offscreen");
   if (!video) {
     error_ = std::string("no video: ") + SDL_GetError();
+    close();
+    return false;
+  }
+  // With no display SDL falls back on a driver that draws nowhere; a window nobody can see
+  // would run for ever. A driver chosen on purpose is taken as it is.
+  if (!config_.offscreen && !driverGiven && isInvisibleDriver(SDL_GetCurrentVideoDriver())) {
+    error_ = std::string("no display to open a window on (DISPLAY and WAYLAND_DISPLAY lead nowhere; SDL offers only "
+                         "its invisible \"") +
+             SDL_GetCurrentVideoDriver() + "\" video driver)";
     close();
     return false;
   }
@@ -77,6 +100,7 @@ bool SdlBackend::open() {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
+  keepGraphicsDriversLoaded();
   SDL_GL_SetSwapInterval(config_.vsync && !config_.offscreen ? 1 : 0);
   std::string glError;
   if (!renderer_.init(glError)) {
@@ -93,6 +117,7 @@ bool SdlBackend::open() {
 void SdlBackend::close() {
   if (context_) {
     SDL_GL_MakeCurrent(window_, context_);
+  keepGraphicsDriversLoaded();
     renderer_.shutdown();
     SDL_GL_DeleteContext(context_);
     context_ = nullptr;

@@ -23,9 +23,7 @@ TEST(ClipViewer, ClipListFollowsTheRequest) {
   const auto jukes = content::viewerClipList("juke");
   ASSERT_GE(jukes.size(), 4u);
   for (const auto& n : jukes) EXPECT_NE(n.find("juke"), std::string::npos);
-  eng::ScopedLogCapture log;
-  EXPECT_EQ(content::viewerClipList("no such clip").size(), all.size());
-  EXPECT_TRUE(log->contains("no such clip"));
+  EXPECT_TRUE(content::viewerClipList("no such clip").empty());
 }
 
 TEST(ClipViewer, ShowTimes) {

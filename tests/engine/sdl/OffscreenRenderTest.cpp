@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,19 +19,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
-// Mesa's software driver keeps some start-up allocations until the process ends; they are
-// not ours, so the leak checker of the sanitizer build is told to leave them alone. The
-// driver libraries are pinned in memory so the checker can still name them at exit.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:swrast_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\nleak:libglapi.so\nleak:libGLdispatch.so\n";
-}
-
 namespace {
-
-void pinGraphicsDrivers() {
-  for (const char* lib : {"swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libEGL_mesa.so.0", "libLLVM-15.so.1"})
-    dlopen(lib, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-}
 
 struct Rgb {
   int r, g, b;
@@ -46,7 +33,6 @@ class OffscreenRender : public ::testing::Test {
     config.fixedFrameTime = 1.0 / 60.0;
     backend = std::make_unique<eng::sdl::SdlBackend>(config);
     if (!backend->open()) GTEST_SKIP() << "no GL driver for the offscreen video driver here: " << backend->error();
-    pinGraphicsDrivers();
     engine = std::make_unique<eng::Engine>(*backend);
   }
   void TearDown() override {
