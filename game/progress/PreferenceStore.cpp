@@ -22,7 +22,9 @@ struct StoreState {
   bool changed = false;
   // The file under `path` is a sound save, worth keeping as the backup on the next flush.
   bool mainIsGood = false;
-  bool written = false;
+  // What this session saves may push the backup out. Not once the career came from a file
+  // with a fault: the backup then stays as it is until a later session loads cleanly.
+  bool mayReplaceBackup = true;
 };
 
 StoreState& state() {
@@ -81,7 +83,7 @@ void load(StoreState& s) {
   s.loaded = true;
   s.changed = false;
   s.mainIsGood = false;
-  s.written = false;
+  s.mayReplaceBackup = true;
   s.table.clear();
   s.unused.clear();
   if (s.path.empty()) return;
@@ -91,6 +93,7 @@ void load(StoreState& s) {
     if (main.state == FileState::Incomplete)
       eng::Log::warning("Saved data: " + s.path + " has no line break at its end; read all the same");
     s.mainIsGood = main.state == FileState::Complete && main.skipped == 0;
+    s.mayReplaceBackup = s.mainIsGood;
   } else {
     s.table.clear();
     const std::string backup = AtomicFile::backupPath(s.path);
@@ -99,6 +102,7 @@ void load(StoreState& s) {
     if (!s.table.empty()) {
       eng::Log::warning("Saved data: " + s.path + " " + (mainProblem.empty() ? "is missing" : mainProblem) +
                         "; reading the backup " + backup);
+      s.mayReplaceBackup = old.state == FileState::Complete && old.skipped == 0;
     } else {
       s.table.clear();
       const std::string backupProblem = whyNothing(old);
@@ -196,10 +200,7 @@ void PreferenceStore::deleteAll() {
 
 bool PreferenceStore::isChanged() { return loaded().changed; }
 
-void PreferenceStore::distrustLoadedFile() {
-  StoreState& s = loaded();
-  if (!s.written) s.mainIsGood = false;
-}
+void PreferenceStore::distrustLoadedFile() { loaded().mayReplaceBackup = false; }
 
 bool PreferenceStore::flush() {
   StoreState& s = loaded();
@@ -211,13 +212,12 @@ bool PreferenceStore::flush() {
   }
   dropExcessUnusedKeys(s);
   std::string error;
-  const OldFile old = s.mainIsGood ? OldFile::KeepAsBackup : OldFile::Discard;
+  const OldFile old = s.mainIsGood && s.mayReplaceBackup ? OldFile::KeepAsBackup : OldFile::Discard;
   if (!AtomicFile::write(s.path, PreferenceFormat::serialise(s.table) + "\n", old, error)) {
     SaveHealth::recordFailure(error);
     return false;
   }
   s.mainIsGood = true;
-  s.written = true;
   return true;
 }
 
@@ -228,7 +228,7 @@ void PreferenceStore::unload() {
   s.loaded = false;
   s.changed = false;
   s.mainIsGood = false;
-  s.written = false;
+  s.mayReplaceBackup = true;
   s.table.clear();
   s.unused.clear();
 }

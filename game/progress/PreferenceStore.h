@@ -5,8 +5,9 @@
 //
 // Loading: the main file is read whenever its first line gives at least one valid entry
 // (skipped entries are logged); the backup is read when the main file is missing or gives
-// none. A main file that had contents but gave nothing is renamed aside (".damaged"), and a
-// main file that loaded with any fault is never rotated over the backup.
+// none. A main file that had contents but gave nothing is renamed aside (".damaged"). When
+// the career came from a file with any fault (entries skipped, no final line break, a value
+// out of its domain), nothing this session saves replaces the backup.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,8 +42,8 @@ class PreferenceStore {
   static void deleteAll();
   static bool isChanged();
 
-  // The loaded file held a value outside its domain or otherwise not to be trusted: the
-  // next flush replaces it without making it the backup.
+  // The loaded file held a value outside its domain or otherwise not to be trusted: this
+  // session's flushes leave the backup as it is.
   static void distrustLoadedFile();
 
   // Writes the whole table when anything has changed since loading. True when the file was

@@ -1,4 +1,8 @@
+#include <cmath>
+#include <functional>
+
 #include "engine/base/Log.h"
+#include "game/progress/SavedLimits.h"
 #include "tests/game/championship/ChampionshipsSupport.h"
 #include "tests/game/progress/SavedGameFixture.h"
 
@@ -180,6 +184,99 @@ TEST_F(ChampionshipsSeasonTest, AnInconsistentSavedSeasonStartsAfresh) {
   EXPECT_EQ(GameData::completedMatchCount, 0);
   for (const auto& g : CC::groups)
     for (const auto* t : g.teamsData) EXPECT_NE(t, nullptr);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using testing::CC;
+
+class SavedSeasonCheckTest : public testing::SavedGameTest {
+ protected:
+  // A season saved after `steps` steps, the user out after the groups or not.
+  void saveSeasonAfter(int steps) {
+    startGame();
+    CC::startNewChampionships();
+    for (int i = 0; i < steps; ++i) CC::fakeVS();
+    GameData::saveAllData();
+    restartProcess();
+  }
+  bool restartsTheSeason() {
+    eng::ScopedLogCapture log;
+    startGame();
+    return log->contains("inconsistent");
+  }
+};
+
+TEST_F(SavedSeasonCheckTest, EverySeasonTheGameSavesPlaysOn) {
+  for (int steps = 0; steps <= 6; ++steps) {
+    saveSeasonAfter(steps);
+    EXPECT_FALSE(restartsTheSeason()) << steps << " steps";
+    EXPECT_EQ(GameData::completedMatchCount, steps);
+    restartProcess();
+  }
+}
+
+// The step count edited by hand (or damaged) no longer matches the records: played on, the
+// user's team would meet itself and a team that never reached the final could win it.
+TEST_F(SavedSeasonCheckTest, AStepCountThatDisagreesWithTheRecordsStartsANewSeason) {
+  for (const int edited : {7, 6, 5, 4, 2, 0, -1}) {
+    saveSeasonAfter(3);
+    PreferenceStore::setInt("completed_match_count", edited);
+    PreferenceStore::flush();
+    restartProcess();
+    EXPECT_TRUE(restartsTheSeason()) << "completed_match_count " << edited;
+    EXPECT_EQ(GameData::completedMatchCount, 0);
+    for (int t = 0; t < 16; ++t) {
+      EXPECT_NE(GameData::teamsMatchesData[t][0].opponent, t);
+      EXPECT_EQ(GameData::teamCurrentMatchIndexList[t], 0);
+    }
+    restartProcess();
+  }
+}
+
+// A team knocked out in the groups of the saved season.
+int groupLoser() {
+  for (int t = 0; t < 16; ++t)
+    if (PreferenceStore::getInt("team_current_match_" + std::to_string(t), 0) == 2) return t;
+  return 0;
+}
+
+TEST_F(SavedSeasonCheckTest, RecordsThatDisagreeWithEachOtherStartANewSeason) {
+  const std::pair<const char*, std::function<void()>> edits[] = {
+      {"the team meets itself on matchday 2", [] { PreferenceStore::setInt("match_opponent_0_1", 0); }},
+      {"a played match made unplayed", [] { PreferenceStore::setInt("match_result_3_0", -1); }},
+      {"a team out after the groups in the semi-finals",
+       [] { PreferenceStore::setInt("team_current_match_" + std::to_string(groupLoser()), 4); }},
+      {"two teams of a group with the same rank",
+       [] {
+         const auto stored = [](const char* prefix, int t) { return PreferenceStore::getInt(prefix + std::to_string(t), 0); };
+         int mate = 0;
+         while (mate == 9 || stored("team_group_type_", mate) != stored("team_group_type_", 9)) ++mate;
+         PreferenceStore::setInt("team_group_rank_9", stored("team_group_rank_", mate));
+       }},
+  };
+  for (const auto& [what, edit] : edits) {
+    saveSeasonAfter(4);
+    edit();
+    PreferenceStore::flush();
+    restartProcess();
+    EXPECT_TRUE(restartsTheSeason()) << what;
+    restartProcess();
+  }
+}
+
+TEST_F(SavedSeasonCheckTest, TheUsersScoresAreKeptWithinTheirDomain) {
+  startGame();
+  CC::startNewChampionships();
+  CC::userCompelteCurrentMatch(1e30f, std::nanf(""), MatchReulstType::Win);
+  const MatchData& m = GameData::teamsMatchesData[toInt(GameData::userTeam)][0];
+  EXPECT_EQ(m.score.first, static_cast<float>(kMaxMatchPoints));
+  EXPECT_EQ(m.score.second, 0.0f);
+  GameData::saveAllData();
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <climits>
+
+#include "game/progress/SavedLimits.h"
 #include "game/progress/UserCenter.h"
 #include "tests/game/progress/SavedGameFixture.h"
 
@@ -173,6 +176,42 @@ TEST_F(EconomyTest, ANewMatchOrAForcedStopEndsSlowMotion) {
   GameItem::forceStopUseItem(Item::SLOW_MOTION);
   EXPECT_EQ(GameItem::remainPercent(Item::SLOW_MOTION), 0.0f);
   EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using SaturationTest = testing::SavedGameTest;
+
+// Every way the career's counters grow stops at the top of their domain instead of wrapping
+// round (which the sanitizer build would also report as undefined behaviour).
+TEST_F(SaturationTest, CountersStopAtTheTopOfTheirDomain) {
+  GameData::init();
+  const int nearTop = kMaxSavedCount - 10;
+  GameData::coins = nearTop;
+  GameData::fans = nearTop;
+  UserCenter::onGameOver(kWin21to14);
+  EXPECT_EQ(GameData::coins, kMaxSavedCount);
+  EXPECT_EQ(GameData::fans, kMaxSavedCount);
+  UserCenter::addFans(INT_MAX);
+  EXPECT_EQ(GameData::fans, kMaxSavedCount);
+
+  GameData::coins = nearTop;
+  GameController::onRewardedVideoFinished();
+  EXPECT_EQ(GameData::coins, kMaxSavedCount);
+
+  GameData::itemCountList[1] = nearTop;
+  EXPECT_EQ(GameItem::buyItem(Item::SLOW_MOTION, INT_MAX), kMaxSavedCount);
+
+  GameData::championshipsSeason = kMaxSeasonNumber;
+  ChampionshipsController::init();
+  ChampionshipsController::startNewChampionships();
+  ChampionshipsController::fakeVS();
+  ChampionshipsController::startNewChampionships();
+  EXPECT_EQ(GameData::championshipsSeason, kMaxSeasonNumber);
 }
 
 }  // namespace

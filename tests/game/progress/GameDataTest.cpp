@@ -1,4 +1,7 @@
+#include <climits>
 #include <functional>
+
+#include "game/progress/SavedLimits.h"
 
 #include "engine/base/Log.h"
 #include "tests/game/progress/SavedGameFixture.h"
@@ -187,6 +190,16 @@ TEST_F(GameDataTest, ValuesOutsideTheirDomainFallBackToTheirDefaults) {
       {"opponent_score", -2, [] { return GameData::opponentScore; }, 0},
       {"stat_match_opponent_0", 16, [] { return static_cast<int>(GameData::matchOpponentList.size()); }, 0},
       {"stat_match_user_team_0", 20, [] { return GameData::matchUserTeamList.empty() ? -99 : GameData::matchUserTeamList[0]; }, 0},
+      // Upper bounds no honest career reaches, so nothing added later can overflow.
+      {"coins", INT_MAX, [] { return GameData::coins; }, 0},
+      {"fans", kMaxSavedCount + 1, [] { return GameData::fans; }, 0},
+      {"championships_season", INT_MAX, [] { return GameData::championshipsSeason; }, 1},
+      {"item_count_0", INT_MAX, [] { return GameData::itemCountList[0]; }, 2},
+      {"statistics_7", INT_MAX, [] { return GameData::statistics[7]; }, 0},
+      {"match_my_score_4_0", kMaxMatchPoints + 1, [] { return static_cast<int>(GameData::teamsMatchesData[4][0].score.first); }, 0},
+      {"user_score", INT_MAX, [] { return GameData::userScore; }, 0},
+      {"scrimmage_line", INT_MIN, [] { return GameData::scrimmageLine; }, 0},
+      {"user_run_yards", INT_MAX, [] { return GameData::userRunYards; }, 0},
   };
   for (const DomainCase& c : cases) {
     restartProcess();

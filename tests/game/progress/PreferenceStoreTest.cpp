@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/base/Log.h"
@@ -169,7 +172,10 @@ TEST_P(InterruptedFlushTest, LeavesTheOldFileReadable) {
   const FlushStage stopAt = GetParam();
   AtomicFile::setFaultHook([stopAt](FlushStage stage) { return stage != stopAt; });
   PreferenceStore::setInt("coins", 20);
-  EXPECT_FALSE(PreferenceStore::flush());
+  {
+    eng::ScopedLogCapture dying;
+    EXPECT_FALSE(PreferenceStore::flush());
+  }
 
   // The process died there; the next start finds the old complete file.
   AtomicFile::setFaultHook(nullptr);
@@ -235,6 +241,140 @@ TEST_F(PreferenceStoreTest, ResolvingCreatesAMissingFolder) {
   EXPECT_EQ(DataFolder::resolve(folder), folder);
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_EQ(DataFolder::useFolder(folder), folder + "/" + PreferenceStore::kFileName);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using testing::SavedGameTest;
+using LoadRuleTest = SavedGameTest;
+
+const std::string kGoodBackup = "coins : 10 : System.Int32 ; fans : 4 : System.Int32\n";
+
+TEST_F(LoadRuleTest, AGarbageMainFileIsSetAsideAndNeverPushesOutTheBackup) {
+  const std::string garbage = "\x01\x7f garbage without one entry \xff\xfe ::;;\n";
+  writeFile(AtomicFile::backupPath(path()), kGoodBackup);
+  writeFile(garbage);
+  eng::ScopedLogCapture log;
+  EXPECT_EQ(PreferenceStore::getInt("coins", 0), 10);
+  EXPECT_TRUE(log->contains("holds no valid entry; reading the backup"));
+  EXPECT_EQ(readFile(AtomicFile::damagedPath(path())), garbage);
+
+  PreferenceStore::setInt("coins", 11);
+  ASSERT_TRUE(PreferenceStore::flush());
+  EXPECT_EQ(readFile(AtomicFile::backupPath(path())), kGoodBackup);
+  PreferenceStore::unload();
+  EXPECT_EQ(PreferenceStore::getInt("coins", 0), 11);
+}
+
+TEST_F(LoadRuleTest, AMainFileWithoutItsFinalLineBreakIsReadAndLeavesTheBackupAlone) {
+  writeFile(AtomicFile::backupPath(path()), kGoodBackup);
+  writeFile("coins : 30 : System.Int32");  // edited by hand
+  eng::ScopedLogCapture log;
+  EXPECT_EQ(PreferenceStore::getInt("coins", 0), 30);
+  EXPECT_TRUE(log->contains("no line break"));
+  // The career now comes from a file with a fault: nothing this session saves pushes out the
+  // backup, however often it saves.
+  for (int n = 0; n < 2; ++n) {
+    PreferenceStore::setInt("coins", 31 + n);
+    ASSERT_TRUE(PreferenceStore::flush());
+  }
+  EXPECT_EQ(readFile(AtomicFile::backupPath(path())), kGoodBackup);
+  // A clean start from there rotates as usual.
+  PreferenceStore::unload();
+  PreferenceStore::setInt("coins", 40);
+  ASSERT_TRUE(PreferenceStore::flush());
+  EXPECT_EQ(readFile(AtomicFile::backupPath(path())), "coins : 32 : System.Int32\n");
+}
+
+TEST_F(LoadRuleTest, AnEmptyMainFileGivesWayToTheBackupWithoutBeingSetAside) {
+  for (const char* empty : {"", "\n"}) {
+    writeFile(AtomicFile::backupPath(path()), kGoodBackup);
+    writeFile(empty);
+    PreferenceStore::unload();
+    eng::ScopedLogCapture log;
+    EXPECT_EQ(PreferenceStore::getInt("coins", 0), 10) << "'" << empty << "'";
+    EXPECT_TRUE(log->contains("reading the backup"));
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::damagedPath(path())));
+  }
+}
+
+TEST_F(LoadRuleTest, OnlyRegularFilesAreReadAndOnlyUpToTheCap) {
+  const std::string folder = std::filesystem::path(path()).parent_path();
+  const std::string fifo = folder + "/fifo", link = folder + "/zero", dir = folder + "/dir", big = folder + "/big",
+                    edge = folder + "/edge";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", link);
+  std::filesystem::create_directory(dir);
+  writeFile(big, std::string(AtomicFile::kMaxLineBytes + 1, 'x') + "\n");
+  writeFile(edge, std::string(AtomicFile::kMaxLineBytes, 'x') + "\n");
+  const std::pair<std::string, FileState> cases[] = {
+      {fifo, FileState::NotRegular}, {link, FileState::NotRegular}, {dir, FileState::NotRegular},
+      {big, FileState::TooLong},     {edge, FileState::Complete},   {folder + "/none", FileState::Missing},
+  };
+  for (const auto& [file, expected] : cases) {
+    std::string line;
+    EXPECT_EQ(AtomicFile::readFirstLine(file, line), expected) << file;
+    EXPECT_EQ(line.size(), expected == FileState::Complete ? AtomicFile::kMaxLineBytes : 0u) << file;
+  }
+}
+
+TEST_F(LoadRuleTest, KeysThisVersionDoesNotUseAreKeptOnlyUpToABound) {
+  std::string text = "coins : 5 : System.Int32";
+  const int junk = static_cast<int>(PreferenceStore::kMaxUnusedKeys) + 1000;
+  char name[16];
+  for (int i = 0; i < junk; ++i) {
+    std::snprintf(name, sizeof name, "u_%05d", i);
+    text += std::string(" ; ") + name + " : 1 : System.Int32";
+  }
+  writeFile(text + "\n");
+  EXPECT_EQ(PreferenceStore::getInt("coins", 0), 5);
+  EXPECT_EQ(PreferenceStore::getInt("u_02999", 0), 1);  // used this session, so never dropped
+  PreferenceStore::setInt("coins", 6);
+  {
+    eng::ScopedLogCapture log;
+    ASSERT_TRUE(PreferenceStore::flush());
+    EXPECT_EQ(log->count(eng::LogLevel::Warning), 1);
+    EXPECT_TRUE(log->contains("999 are dropped"));
+  }
+  PreferenceStore::unload();
+  const PreferenceTable& kept = PreferenceStore::table();
+  EXPECT_EQ(kept.size(), PreferenceStore::kMaxUnusedKeys + 2);
+  EXPECT_TRUE(kept.count("u_01999") && kept.count("u_02999") && !kept.count("u_02000"));
+  // The next session, using the same keys, has nothing more to drop.
+  EXPECT_EQ(PreferenceStore::getInt("u_02999", 0), 1);
+  PreferenceStore::setInt("coins", 7);
+  eng::ScopedLogCapture log;
+  ASSERT_TRUE(PreferenceStore::flush());
+  EXPECT_EQ(log->count(eng::LogLevel::Warning), 0);
+}
+
+TEST_F(LoadRuleTest, ANulInAKeyAndAByteOrderMarkAreNotLostSilently) {
+  writeFile(std::string("\xEF\xBB\xBF") + "coins : 5 : System.Int32 ; fa" + std::string(1, '\0') +
+            "ns : 3 : System.Int32 ; music_on : 0 : System.Int32\n");
+  eng::ScopedLogCapture log;
+  EXPECT_EQ(PreferenceStore::getInt("coins", 0), 5);
+  EXPECT_TRUE(log->contains("byte-order mark"));
+  EXPECT_TRUE(log->contains("NUL character in its key, skipped: 'fa\\x00ns'"));
+  EXPECT_EQ(PreferenceStore::table().size(), 2u);
+}
+
+TEST_F(LoadRuleTest, AFailedSaveIsReportedOnceAndPlayGoesOn) {
+  DataFolder::useFolder("/nonexistent_sixman_folder");
+  PreferenceStore::setInt("coins", 3);
+  eng::ScopedLogCapture log;
+  EXPECT_FALSE(SaveHealth::failedThisSession());
+  EXPECT_FALSE(PreferenceStore::flush());
+  EXPECT_FALSE(PreferenceStore::flush());
+  EXPECT_TRUE(SaveHealth::failedThisSession());
+  EXPECT_NE(SaveHealth::firstFailure().find("/nonexistent_sixman_folder"), std::string::npos);
+  EXPECT_EQ(log->count(eng::LogLevel::Error), 1);
+  EXPECT_TRUE(SaveHealth::takeNotice());
+  EXPECT_FALSE(SaveHealth::takeNotice());
+  EXPECT_EQ(PreferenceStore::getInt("coins", 0), 3);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/progress/GameData.h"
 #include "game/progress/GameItem.h"
 #include "game/progress/PreferenceStore.h"
+#include "game/progress/SaveHealth.h"
 
 namespace game::testing {
 
@@ -28,8 +29,7 @@ class SavedGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("sixman_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    folder_ = baseFolder() / ("sixman_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     path_ = DataFolder::useFolder(folder_.string());
@@ -40,6 +40,7 @@ class SavedGameTest : public ::testing::Test {
     ChampionshipsController::reset();
     GameItem::reset();
     AchievementsHint::reset();
+    SaveHealth::reset();
     TimeScale::reset();
     eng::Time::reset();
     eng::Random::seed(7);
@@ -52,6 +53,9 @@ class SavedGameTest : public ::testing::Test {
     std::filesystem::remove_all(folder_, ec);
   }
 
+  // Where the test's data folder is made.
+  virtual std::filesystem::path baseFolder() const { return std::filesystem::temp_directory_path(); }
+
   // Everything in memory is forgotten, as when the process ends; the files stay.
   void restartProcess() {
     PreferenceStore::unload();
@@ -59,6 +63,7 @@ class SavedGameTest : public ::testing::Test {
     ChampionshipsController::reset();
     GameController::resetSettings();
     AchievementsHint::reset();
+    SaveHealth::reset();
   }
   // Loads the saved data the way the game starts up.
   void startGame() {

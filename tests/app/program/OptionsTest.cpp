@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+
+namespace app {
+namespace {
+
+struct RefusedCase {
+  std::vector<std::string> args;
+  const char* complaint;
+};
+
+// Nothing the user types is silently dropped or quietly replaced by a default.
+TEST(OptionsTest, RefusesWhatItCannotHonour) {
+  const RefusedCase cases[] = {
+      {{"--headless", "--season", "--data-dir", ""}, "--data-dir needs a folder"},
+      {{"--screenshot", ""}, "--screenshot needs a file name"},
+      {{"--team", "3"}, "--team needs --season"},
+      {{"--headless", "--team", "3"}, "--team needs --season"},
+      {{"--season"}, "--season needs --headless"},
+      {{"--headless", "--frames", "10000001"}, "from 0 to 10000000"},
+      {{"--headless", "--frames", "-1"}, "--frames needs"},
+      {{"--headless", "--seed", "18446744073709551616"}, "--seed needs"},
+      {{"--headless", "--seed", "-1"}, "--seed needs"},
+      {{"--headless", "--seed", "0x10"}, "--seed needs"},
+      {{"--team"}, "--team needs a value"},
+      {{"--sideways"}, "unknown option '--sideways'"},
+  };
+  for (const RefusedCase& c : cases) {
+    const ParseResult r = parseOptions(c.args);
+    EXPECT_NE(r.error.find(c.complaint), std::string::npos) << c.args.back() << ": '" << r.error << "'";
+  }
+}
+
+TEST(OptionsTest, TakesTheWholeRangeOfSeedsAndFrames) {
+  const ParseResult r = parseOptions({"--headless", "--seed", "18446744073709551615", "--frames", "10000000"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.seed, 18446744073709551615ull);
+  EXPECT_EQ(r.options.frames, kMaxFrames);
+  const ParseResult season = parseOptions({"--headless", "--season", "--team", "15", "--data-dir", "/tmp/x"});
+  ASSERT_EQ(season.error, "");
+  EXPECT_EQ(season.options.team, 15);
+  EXPECT_EQ(season.options.dataDir, "/tmp/x");
+}
+
+}  // namespace
+}  // namespace app
