@@ -1,7 +1,7 @@
 # Thin wrapper over the CMake presets. `make run` plays, `make test` tests.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build demo bench asan fuzz deps clean
+.PHONY: run test build demo bench asan soak fuzz deps clean
 
 deps:
 	@bash scripts/install-deps
@@ -38,6 +38,13 @@ bench: deps build/release/build.ninja
 asan: deps build/asan/build.ninja
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The kill test at length: a child saving in a loop is killed SOAK_KILLS times at random
+# instants (the suite does a few hundred), under the sanitizers.
+SOAK_KILLS ?= 10000
+soak: deps build/asan/build.ninja
+	cmake --build --preset asan -j $(JOBS) --target test_game_progress
+	SIXMAN_KILL_COUNT=$(SOAK_KILLS) ./build/asan/tests/test_game_progress --gtest_filter='KillTest.*'
 
 # The save-file parser under libFuzzer. Needs clang; new inputs go to build/fuzz/corpus, the
 # committed seeds in tests/fuzz/corpus also run as an ordinary test.

@@ -1,7 +1,6 @@
 #include "game/progress/AchievementsHint.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/animation/Animation.h"
 #include "engine/base/Log.h"
@@ -9,6 +8,7 @@
 #include "game/core/GameController.h"
 #include "game/progress/AchievementsSystem.h"
 #include "game/progress/GameData.h"
+#include "game/progress/SavedLimits.h"
 
 namespace game {
 
@@ -16,8 +16,6 @@ std::deque<AchievementsContent> AchievementsHint::obtainAchievements;
 
 namespace {
 int g_deferredSavings = 0;
-
-int plusClamped(int a, int b) { return a > std::numeric_limits<int>::max() - b ? std::numeric_limits<int>::max() : a + b; }
 }  // namespace
 
 AchievementsHint::DeferredSaving::DeferredSaving() { ++g_deferredSavings; }
@@ -26,7 +24,7 @@ AchievementsHint::DeferredSaving::~DeferredSaving() { --g_deferredSavings; }
 void AchievementsHint::onObtainAchievement(AchievementsType type) {
   const AchievementsContent& record = AchievementsSystem::content(type);
   if (std::find(obtainAchievements.begin(), obtainAchievements.end(), record) != obtainAchievements.end()) return;
-  GameData::coins = plusClamped(GameData::coins, std::max(0, record.bonus));
+  GameData::coins = addCapped(GameData::coins, std::max(0, record.bonus));
   // Everything in memory goes to the file, not just the coins: an upgrade or an item paid
   // for just before must not be lost while the coins that paid for it are saved. Before the
   // saved data is loaded, memory holds only defaults, which must never replace the file.

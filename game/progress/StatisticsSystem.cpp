@@ -1,6 +1,6 @@
 #include "game/progress/StatisticsSystem.h"
 
-#include <limits>
+#include "game/progress/SavedLimits.h"
 
 namespace game {
 
@@ -14,8 +14,7 @@ int StatisticsSystem::get(StatisticsType type) { return isValid(type) ? counter(
 void StatisticsSystem::add(StatisticsType type, int amount) {
   if (!isValid(type) || amount <= 0) return;
   int& c = counter(type);
-  constexpr int kMax = std::numeric_limits<int>::max();
-  c = c > kMax - amount ? kMax : c + amount;
+  c = addCapped(c, amount);
 }
 
 void StatisticsSystem::addByMode(bool isQuickGame, StatisticsType quick, StatisticsType championship, int amount) {

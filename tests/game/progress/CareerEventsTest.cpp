@@ -1,4 +1,3 @@
-#include <limits>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -6,6 +5,7 @@
 #include "game/progress/AchievementsHint.h"
 #include "game/progress/AchievementsSystem.h"
 #include "game/progress/EventManager.h"
+#include "game/progress/SavedLimits.h"
 #include "game/progress/StatisticsSystem.h"
 #include "game/progress/UserCenter.h"
 #include "tests/game/progress/SavedGameFixture.h"
@@ -242,8 +242,9 @@ TEST_F(CareerEventsTest, ADamagedOrOutOfRangeCounterFallsBackToZeroWithAWarning)
   EXPECT_FALSE(log->contains("statistics_6"));
 }
 
-TEST_F(CareerEventsTest, ACounterStopsAtTheLargestNumberInsteadOfWrapping) {
-  constexpr int kMax = std::numeric_limits<int>::max();
+// The top is the saved domain's, so the counter still loads after a restart.
+TEST_F(CareerEventsTest, ACounterStopsAtTheTopOfItsDomainInsteadOfWrapping) {
+  constexpr int kMax = kMaxSavedCount;
   stat(S::TOTAL_COINS) = kMax - 10;
   GameData::coins = kMax - 10;
   EventManager::onGetCoins(1000);  // passes every coin threshold at once
