@@ -25,6 +25,8 @@ struct StoreState {
   // What this session saves may push the backup out. Not once the career came from a file
   // with a fault: the backup then stays as it is until a later session loads cleanly.
   bool mayReplaceBackup = true;
+  // The main file had contents but gave nothing; it is moved aside before the first write.
+  bool mainIsDamaged = false;
 };
 
 StoreState& state() {
@@ -67,11 +69,14 @@ std::string whyNothing(const FileRead& r) {
   }
 }
 
-// A file that had something in it but could not be read is moved out of the way, so that
-// no later save rotates it over a backup, and kept for whoever wants to look at it.
-void setAside(const std::string& path, const FileRead& r) {
-  const bool damaged = r.hadText || r.state == FileState::TooLong || r.state == FileState::Unreadable;
-  if (!damaged) return;
+bool isDamaged(const FileRead& r) {
+  return r.hadText || r.state == FileState::TooLong || r.state == FileState::Unreadable;
+}
+
+// A file that had something in it but could not be read is moved out of the way when the game
+// first saves, so that no save replaces it unseen, and kept for whoever wants to look at it.
+// Until then nothing on disk changes: a session that only reads leaves the folder as it was.
+void setAside(const std::string& path) {
   const std::string aside = AtomicFile::damagedPath(path);
   if (std::rename(path.c_str(), aside.c_str()) == 0)
     eng::Log::warning("Saved data: the unreadable " + path + " is kept as " + aside);
@@ -84,6 +89,7 @@ void load(StoreState& s) {
   s.changed = false;
   s.mainIsGood = false;
   s.mayReplaceBackup = true;
+  s.mainIsDamaged = false;
   s.table.clear();
   s.unused.clear();
   if (s.path.empty()) return;
@@ -114,7 +120,7 @@ void load(StoreState& s) {
                           "; starting from the defaults");
       }
     }
-    setAside(s.path, main);
+    s.mainIsDamaged = isDamaged(main);
   }
   for (const auto& entry : s.table) s.unused.insert(s.unused.end(), entry.first);
   eng::Log::debug("Saved data loaded from " + s.path, eng::LogLevel::Info);
@@ -211,6 +217,10 @@ bool PreferenceStore::flush() {
     return false;
   }
   dropExcessUnusedKeys(s);
+  if (s.mainIsDamaged) {
+    setAside(s.path);
+    s.mainIsDamaged = false;
+  }
   std::string error;
   const OldFile old = s.mainIsGood && s.mayReplaceBackup ? OldFile::KeepAsBackup : OldFile::Discard;
   if (!AtomicFile::write(s.path, PreferenceFormat::serialise(s.table) + "\n", old, error)) {
@@ -229,6 +239,7 @@ void PreferenceStore::unload() {
   s.changed = false;
   s.mainIsGood = false;
   s.mayReplaceBackup = true;
+  s.mainIsDamaged = false;
   s.table.clear();
   s.unused.clear();
 }

@@ -5,7 +5,8 @@
 //
 // Loading: the main file is read whenever its first line gives at least one valid entry
 // (skipped entries are logged); the backup is read when the main file is missing or gives
-// none. A main file that had contents but gave nothing is renamed aside (".damaged"). When
+// none. A main file that had contents but gave nothing is renamed aside (".damaged") by the
+// first flush; loading alone never changes anything on disk. When
 // the career came from a file with any fault (entries skipped, no final line break, a value
 // out of its domain), nothing this session saves replaces the backup.
 #include <cstddef>

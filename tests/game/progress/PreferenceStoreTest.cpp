@@ -261,10 +261,12 @@ TEST_F(LoadRuleTest, AGarbageMainFileIsSetAsideAndNeverPushesOutTheBackup) {
   eng::ScopedLogCapture log;
   EXPECT_EQ(PreferenceStore::getInt("coins", 0), 10);
   EXPECT_TRUE(log->contains("holds no valid entry; reading the backup"));
-  EXPECT_EQ(readFile(AtomicFile::damagedPath(path())), garbage);
+  // Reading alone changes nothing on disk.
+  EXPECT_EQ(readFile(), garbage);
 
   PreferenceStore::setInt("coins", 11);
   ASSERT_TRUE(PreferenceStore::flush());
+  EXPECT_EQ(readFile(AtomicFile::damagedPath(path())), garbage);
   EXPECT_EQ(readFile(AtomicFile::backupPath(path())), kGoodBackup);
   PreferenceStore::unload();
   EXPECT_EQ(PreferenceStore::getInt("coins", 0), 11);
