@@ -17,7 +17,6 @@ namespace {
 // Frames rendered before a screenshot when --frames is not given: enough for every
 // component to start and the players to settle into their idles.
 constexpr std::uint64_t kScreenshotFrames = 30;
-}  // namespace
 
 // A clip name that matches nothing is a mistake worth saying, with the names that exist.
 bool knownClipRequest(const std::string& request) {
@@ -26,6 +25,7 @@ bool knownClipRequest(const std::string& request) {
   for (const std::string& name : content::viewerClipList("")) std::fprintf(stderr, "  %s\n", name.c_str());
   return false;
 }
+}  // namespace
 
 int runDesktop(const Options& o) {
   if (o.viewer && !knownClipRequest(o.viewerClip)) return 2;

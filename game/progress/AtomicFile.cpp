@@ -110,7 +110,7 @@ bool AtomicFile::write(const std::string& path, std::string_view contents, OldFi
     return false;
   }
   if (!continueAfter(FlushStage::TempWritten)) {
-    error = "interrupted";
+    error = "the write of " + path + " was cut short";
     return false;
   }
 
@@ -123,7 +123,7 @@ bool AtomicFile::write(const std::string& path, std::string_view contents, OldFi
     }
   }
   if (!continueAfter(FlushStage::OldMovedToBackup)) {
-    error = "interrupted";
+    error = "the write of " + path + " was cut short";
     return false;
   }
 

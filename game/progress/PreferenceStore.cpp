@@ -34,6 +34,13 @@ StoreState& state() {
   return s;
 }
 
+// Nothing loaded; the path stays.
+void forget(StoreState& s) {
+  std::string path = std::move(s.path);
+  s = StoreState{};
+  s.path = std::move(path);
+}
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct FileRead {
@@ -85,13 +92,8 @@ void setAside(const std::string& path) {
 }
 
 void load(StoreState& s) {
+  forget(s);
   s.loaded = true;
-  s.changed = false;
-  s.mainIsGood = false;
-  s.mayReplaceBackup = true;
-  s.mainIsDamaged = false;
-  s.table.clear();
-  s.unused.clear();
   if (s.path.empty()) return;
 
   const FileRead main = readInto(s.path, s.table);
@@ -140,21 +142,18 @@ void markUsed(StoreState& s, const std::string& key) {
 // grow the file for ever.
 void dropExcessUnusedKeys(StoreState& s) {
   if (s.unused.size() <= PreferenceStore::kMaxUnusedKeys) return;
-  const auto first = std::next(s.unused.begin(), static_cast<std::ptrdiff_t>(PreferenceStore::kMaxUnusedKeys));
-  const auto dropped = std::distance(first, s.unused.end());
+  const std::size_t total = s.unused.size(), kept = PreferenceStore::kMaxUnusedKeys;
+  const auto first = std::next(s.unused.begin(), static_cast<std::ptrdiff_t>(kept));
   for (auto it = first; it != s.unused.end(); ++it) s.table.erase(*it);
   s.unused.erase(first, s.unused.end());
-  eng::Log::warning("Saved data: " + std::to_string(dropped + static_cast<std::ptrdiff_t>(PreferenceStore::kMaxUnusedKeys)) +
-                    " keys in the file are not used by this version; the first " +
-                    std::to_string(PreferenceStore::kMaxUnusedKeys) + " are kept, " + std::to_string(dropped) +
-                    " are dropped");
+  eng::Log::warning("Saved data: " + std::to_string(total) + " keys in the file are not used by this version; the first " +
+                    std::to_string(kept) + " are kept, " + std::to_string(total - kept) + " are dropped");
 }
 
 }  // namespace
 
 void PreferenceStore::setFilePath(std::string path) {
-  StoreState& s = state();
-  s.path = std::move(path);
+  state().path = std::move(path);
   unload();
 }
 
@@ -233,15 +232,6 @@ bool PreferenceStore::flush() {
 
 const PreferenceTable& PreferenceStore::table() { return loaded().table; }
 
-void PreferenceStore::unload() {
-  StoreState& s = state();
-  s.loaded = false;
-  s.changed = false;
-  s.mainIsGood = false;
-  s.mayReplaceBackup = true;
-  s.mainIsDamaged = false;
-  s.table.clear();
-  s.unused.clear();
-}
+void PreferenceStore::unload() { forget(state()); }
 
 }  // namespace game
