@@ -26,6 +26,8 @@ float SavedCareer::userReceiveMaxSpeed() const { return receiverSpeedList[levelO
 
 float SavedCareer::userMaxPassDistance() const { return maxPassDistanceList[levelOf(SkillType::MAX_PASS_DISTANCE)]; }
 
+float SavedCareer::userCatchProbability() const { return weReceiveProbabilityList[levelOf(SkillType::PASS)]; }
+
 eng::Vec2 SavedCareer::userRouteAreaYards() const { return userTeamRectMinMax[levelOf(SkillType::MAX_PASS_DISTANCE)]; }
 
 MatchRewards SavedCareer::onMatchEnd(const MatchEndReport& report) {

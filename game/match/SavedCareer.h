@@ -13,6 +13,7 @@ class SavedCareer : public CareerHook {
   // Skill tables by level 0..5.
   static constexpr std::array<float, 6> receiverSpeedList{5.5f, 5.8f, 6.1f, 6.4f, 6.7f, 7.0f};
   static constexpr std::array<float, 6> maxPassDistanceList{15, 18, 21, 24, 27, 30};
+  static constexpr std::array<float, 6> weReceiveProbabilityList{0.85f, 0.88f, 0.91f, 0.94f, 0.97f, 1.0f};
   static constexpr std::array<eng::Vec2, 6> userTeamRectMinMax{
       eng::Vec2{5, 12}, eng::Vec2{7, 15.5f}, eng::Vec2{8.5f, 18}, eng::Vec2{10, 20.5f}, eng::Vec2{10.5f, 22},
       eng::Vec2{12, 25}};
@@ -21,6 +22,7 @@ class SavedCareer : public CareerHook {
   float userReceiveMaxSpeed() const override;
   float userMaxPassDistance() const override;
   eng::Vec2 userRouteAreaYards() const override;
+  float userCatchProbability() const override;
 
   MatchRewards onMatchEnd(const MatchEndReport& report) override;
   void onJuke() override;

@@ -18,6 +18,8 @@
 #include "game/match/MatchProgressStore.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/players/Player.h"
+#include "game/players/PlayerFactory.h"
+#include "game/players/RoleFactory.h"
 #include "game/team/FormationController.h"
 #include "game/team/Team.h"
 #include "game/team/TeamParameterFactory.h"
@@ -54,6 +56,12 @@ void Stadium::onCreate() {
 void Stadium::onDestroy() {
   MonoInstance<Stadium>::onDestroy();
   FormationController::setStaticToNull();
+  // Every player gives his role back before the pools are emptied, so no role a player
+  // still points at is dropped with them (a team already gone gave its roles back itself).
+  for (const eng::Ref<Team>& team : {blueRef_, redRef_})
+    if (Team* t = team.get()) t->dropPlayerRoles();
+  RoleFactory::clear();
+  PlayerFactory::clear();
 }
 
 void Stadium::onUpdate(float deltaTime) {
@@ -97,6 +105,8 @@ void Stadium::createTeams() {
   redTeam->isOffensive = !isUserFirstOffensive;
   redTeam->playerPrefab = playerPrefab;
 
+  blueRef_ = blueTeam;
+  redRef_ = redTeam;
   blueTeam->init();
   redTeam->init();
   MatchHooks::fieldMarkers().init();

@@ -6,16 +6,22 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Ref.h"
 #include "game/core/GameTypes.h"
 #include "game/core/MonoInstance.h"
 #include "game/core/Rect.h"
 #include "game/core/StateMachine.h"
 #include "game/match/Clock.h"
 
+namespace eng {
+class Rigidbody;
+}
+
 namespace game {
 
-class Team;
 class MatchProgressStore;
+class Player;
+class Team;
 struct Telegram;
 
 // The tutorial controller hears every message sent to the match controller while the
@@ -25,6 +31,8 @@ class TutorialListener {
   virtual ~TutorialListener() = default;
   virtual bool isTutorialRunning() const = 0;
   virtual void handleMessage(const Telegram& telegram) = 0;
+  // The receiver the lesson wants the user's flick to reach.
+  virtual Player* designatedReceiver() const { return nullptr; }
 };
 
 class Stadium : public MonoInstance<Stadium> {
@@ -74,8 +82,11 @@ class Stadium : public MonoInstance<Stadium> {
   bool isUserFirstScore = false;
   std::string turorialResourceName;
   int repeatCount = 0;
-  // Kit material of each team, by team number.
+  // Kit material and shirt-number sheet of each team, by team number (resource names).
   std::array<std::string, 16> clothMateiralNames{};
+  std::array<std::string, 16> clothNumberSheetNames{};
+  // The one ball (its object is the free ball in flight).
+  eng::Rigidbody* ball = nullptr;
 
   TutorialListener* tutorial = nullptr;
   // Where a match in progress is saved (not owned): the saved data unless told otherwise.
@@ -137,6 +148,10 @@ class Stadium : public MonoInstance<Stadium> {
 
  private:
   Team* findOrCreateTeam(const std::string& name);
+
+  // The teams as they may already be gone when this scene is torn down.
+  eng::Ref<Team> blueRef_;
+  eng::Ref<Team> redRef_;
 };
 
 }  // namespace game

@@ -13,6 +13,12 @@ enum class RoleType : std::int32_t {
 };
 
 inline constexpr int ROLE_TYPE_COUNT = 40;
+static_assert(static_cast<int>(RoleType::WALK_AROUND) + 1 == ROLE_TYPE_COUNT, "ROLE_TYPE_COUNT follows the last role");
+
+inline constexpr bool isRoleTypeValue(int value) { return value >= 0 && value < ROLE_TYPE_COUNT; }
+
+// The enumerator's name, for logs ("TACKLE"); "?" for a value outside the list.
+const char* roleTypeName(RoleType type);
 
 enum class PlayerState : std::int32_t {
   MOVING = 0, ATTACKING = 1, BLOCKED = 2, IDLE = 3, STAND_UP = 4, RUNPOS_LEFT_RIGHT = 5, TRIP = 6,

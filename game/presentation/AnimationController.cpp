@@ -10,69 +10,13 @@
 #include "game/match/Stadium.h"
 #include "game/players/BaseRole.h"
 #include "game/players/Player.h"
+#include "game/presentation/AnimationsName.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::string_view kIdleHoldPass = "footballer_ballcarrier_idle";
-constexpr std::string_view kIdleHold = "footballer_ballcarrier_s_idle";
-constexpr std::string_view kIdleDefender = "footballer_defender_idle_02";
-constexpr std::string_view kIdleDefender1 = "footballer_defender_idle_01";
-constexpr std::string_view kIdleReceiver = "footballer_defender_wr_idle";
-constexpr std::string_view kIdleReady = "footballer_ballcarrier_ready";
-constexpr std::string_view kWalkHold = "footballer_ballcarrier_walk";
-constexpr std::string_view kWalk = "footballer_defender_walk";
-constexpr std::string_view kRunHold = "footballer_ballcarrier_run";
-constexpr std::string_view kRun = "footballer_defender_run";
-constexpr std::string_view kLeanLeft = "footballer_defender_run_TL";
-constexpr std::string_view kLeanRight = "footballer_defender_run_TR";
-constexpr std::string_view kRunStopSmall = "footballer_defender_runstop_1";
-constexpr std::string_view kRunStopBig = "footballer_defender_runstop_2";
-constexpr std::string_view kResist = "footballer_defender_defend";
-constexpr std::string_view kBlocked = "footballer_defender_bedefended";
-constexpr std::string_view kArmJukeLeft = "footballer_defender_juke left";
-constexpr std::string_view kArmJukeRight = "footballer_defender_juke right";
-constexpr std::string_view kArmSpinLeft = "footballer_defender_spin left";
-constexpr std::string_view kArmSpinRight = "footballer_defender_spin right";
-constexpr std::string_view kJukeLeft = "footballer_ballcarrier_juke left";
-constexpr std::string_view kJukeRight = "footballer_ballcarrier_juke right";
-constexpr std::string_view kMoveJukeLeft = "Move_footballer_juke left";
-constexpr std::string_view kMoveJukeRight = "Move_footballer_juke right";
-constexpr std::string_view kIdleJukeLeft = "footballer_ballcarrier_idle_juke left";
-constexpr std::string_view kIdleJukeRight = "footballer_ballcarrier_idle_juke right";
-constexpr std::string_view kMoveIdleJukeLeft = "Move_footballer_idle_juke left_";
-constexpr std::string_view kMoveIdleJukeRight = "Move_footballer_idle_juke right_";
-constexpr std::string_view kSpinLeft = "footballer_ballcarrier_spin left";
-constexpr std::string_view kSpinRight = "footballer_ballcarrier_spin right";
-constexpr std::string_view kMoveSpinLeft = "Move_footballer_spin left";
-constexpr std::string_view kMoveSpinRight = "Move_footballer_spin right";
-constexpr std::string_view kStumble = "bandao";
-constexpr std::string_view kMoveStumble = "Move_footballer_stumble_left";
-constexpr std::string_view kStandUpFromBack = "chaoshangstandup";
-constexpr std::string_view kStandUpFromFront = "chaoxiastandup";
-constexpr std::string_view kDashHold = "footballer_defender_dash_middle_hold";
-constexpr std::string_view kThrow = "footballer_ballcarrier_throwing";
-constexpr std::string_view kSnapReceive = "footballer_ballcarrier_receiving_near_02";
-constexpr std::string_view kKick = "footballer_ballcarrier_kick";
-constexpr std::string_view kMoveKick = "Move_footballer_kick_";
-constexpr std::string_view kSnap = "footballer_ballcarrier_letsgo";
-constexpr std::string_view kPutDown = "footballer_ballcarrier_put down_";
-constexpr std::string_view kGoBack = "footballer_ballcarrier_getballgoback";
-constexpr std::string_view kMoveGoBack = "Move_footballer_getballgoback";
-constexpr std::string_view kGoBackPassRight = "footballer_ballcarrier_getballgoback_pass_right";
-constexpr std::string_view kGoBackPassLeft = "footballer_ballcarrier_getballgoback_pass_left";
-constexpr std::string_view kMoveGoBackPass = "Move_footballer_getballgoback_pass";
-constexpr std::string_view kHandPassRight = "footballer_ballcarrier_pass_right";
-constexpr std::string_view kHandPassLeft = "footballer_ballcarrier_pass_left";
-constexpr std::string_view kMoveHandPassLeft = "Move_footballer_pass_left";
-constexpr std::string_view kRunCatch = "footballer_ballcarrier_run_catchballl";
-constexpr std::string_view kBreakLooseRight = "footballer_defender_breakloose_right";
-constexpr std::string_view kBreakLooseLeft = "footballer_defender_breakloose_left";
-constexpr std::string_view kMoveBreakLooseRight = "Move_footballer_breakloose_right_";
-constexpr std::string_view kMoveBreakLooseLeft = "Move_footballer_breakloose_left_";
-constexpr std::string_view kMissDefend = "footballer_defender_missdefend";
-constexpr std::string_view kMoveMissDefend = "Move_footballer_missdefend";
+namespace A = AnimationsName;
 
 constexpr float kCrossFadeTime = 0.1f;
 constexpr float kBlendTime = 0.3f;
@@ -90,72 +34,49 @@ eng::Quat yawOnly(const eng::Quat& q) {
   return eng::lookRotation(glm::normalize(f));
 }
 
-bool isRunClip(std::string_view name) { return name == kRunHold || name == kRun; }
+bool isRunClip(std::string_view name) { return name == A::HOLD_BALL_RUN || name == A::RUN; }
 
 }  // namespace
 
 const std::array<std::array<std::string_view, AnimationController::DASH_TYPE_COUNT>, AnimationController::TRIP_TYPE_COUNT>
     AnimationController::trips{{
-        {"footballer_ballcarrier_trip_front_middle_", "footballer_ballcarrier_trip_back_middle_hold"},
-        {"footballer_ballcarrier_trip_back_middle_", "footballer_ballcarrier_trip_front_middle_hold"},
-        {"footballer_ballcarrier_trip_left_middle_", "footballer_ballcarrier_trip_left_middle_hold"},
-        {"footballer_ballcarrier_trip_right_middle_", "footballer_ballcarrier_trip_right_middle_hold"},
+        {A::HOLD_BALL_TRIP_FRONT_MIDDLE, A::HOLD_BALL_TRIP_BACK_MIDDLE_HOLD},
+        {A::HOLD_BALL_TRIP_BACK_MIDDLE, A::HOLD_BALL_TRIP_FRONT_MIDDLE_HOLD},
+        {A::HOLD_BALL_TRIP_LEFT_MIDDLE, A::HOLD_BALL_TRIP_LEFT_MIDDLE_HOLD},
+        {A::HOLD_BALL_TRIP_RIGHT_MIDDLE, A::HOLD_BALL_TRIP_RIGHT_MIDDLE_HOLD},
     }};
 const std::array<std::array<std::string_view, AnimationController::DASH_TYPE_COUNT>, AnimationController::TRIP_TYPE_COUNT>
     AnimationController::moveTrips{{
-        {"Move_footballer_trip_front_middle_", "Move_footballer_trip_front_middle_hold"},
-        {"Move_footballer_trip_back_middle_", "Move_footballer_trip_back_middle_hold"},
-        {"Move_footballer_trip_left_middle_", "Move_footballer_trip_left_middle_hold"},
-        {"Move_footballer_trip_right_middle_", "Move_footballer_trip_right_middle_hold"},
+        {A::MOVE_TRIP_FRONT_MIDDLE, A::MOVE_TRIP_FRONT_MIDDLE_HOLD},
+        {A::MOVE_TRIP_BACK_MIDDLE, A::MOVE_TRIP_BACK_MIDDLE_HOLD},
+        {A::MOVE_TRIP_LEFT_MIDDLE, A::MOVE_TRIP_LEFT_MIDDLE_HOLD},
+        {A::MOVE_TRIP_RIGHT_MIDDLE, A::MOVE_TRIP_RIGHT_MIDDLE_HOLD},
     }};
 const std::array<std::array<bool, AnimationController::DASH_TYPE_COUNT>, AnimationController::TRIP_TYPE_COUNT>
     AnimationController::tripIsUpStandUpList{{{true, true}, {false, false}, {true, true}, {true, true}}};
 const std::array<std::string_view, AnimationController::DASH_TYPE_COUNT> AnimationController::dashes{
-    "footballer_defender_dash_middle", "footballer_defender_dash_middle_hold_up"};
+    A::DASH_MIDDLE, A::DASH_MIDDLE_HOLD_UP};
 const std::array<std::string_view, AnimationController::DASH_TYPE_COUNT> AnimationController::moveDashes{
-    "Move_footballer_dash_middle_", "Move_footballer_dash_middle_hold"};
+    A::MOVE_DASH_MIDDLE, A::MOVE_DASH_MIDDLE_HOLD};
 const std::array<eng::Vec3, AnimationController::TRIP_TYPE_COUNT> AnimationController::tripOffsetFromTackler{
     eng::Vec3{0.0f, 0.0f, 0.962f}, eng::Vec3{0.0f, 0.0f, 0.986f}, eng::Vec3{0.0f, 0.0f, 1.048f}, eng::Vec3{0.0f, 0.0f, 1.139f}};
 const std::array<std::string_view, 3> AnimationController::holdBallHappyList{
-    "footballer_ballcarrier_happy_01", "footballer_ballcarrier_happy_02", "footballer_ballcarrier_happy_03"};
-const std::array<std::string_view, 2> AnimationController::noBallHappyList{"footballer_defender_happy_01",
-                                                                           "footballer_defender_happy_02"};
-const std::array<std::string_view, 2> AnimationController::holdBallSadList{"footballer_ballcarrier_sad_01",
-                                                                           "footballer_ballcarrier_sad_02"};
-const std::array<std::string_view, 2> AnimationController::noBallSadList{"footballer_defender_sad_01",
-                                                                         "footballer_defender_sad_02"};
+    A::HOLD_BALL_HAPPY_01, A::HOLD_BALL_HAPPY_02, A::HOLD_BALL_HAPPY_03};
+const std::array<std::string_view, 2> AnimationController::noBallHappyList{A::HAPPY_01,
+                                                                           A::HAPPY_02};
+const std::array<std::string_view, 2> AnimationController::holdBallSadList{A::HOLD_BALL_SAD_01,
+                                                                           A::HOLD_BALL_SAD_02};
+const std::array<std::string_view, 2> AnimationController::noBallSadList{A::SAD_01,
+                                                                         A::SAD_02};
 const std::array<std::string_view, 9> AnimationController::receiveList{
-    "footballer_ballcarrier_receiving_near_01", "footballer_ballcarrier_receiving_near_02",
-    "footballer_ballcarrier_receiving_near_03", "footballer_ballcarrier_receiving_near_04",
-    "footballer_ballcarrier_receiving_near_05", "footballer_ballcarrier_receiving_far_01",
-    "footballer_ballcarrier_receiving_far_02",  "footballer_ballcarrier_receiving_far_03",
-    "footballer_ballcarrier_receiving_far_04"};
+    A::HOLD_BALL_RECEIVING_NEAR_01, A::HOLD_BALL_RECEIVING_NEAR_02,
+    A::HOLD_BALL_RECEIVING_NEAR_03, A::HOLD_BALL_RECEIVING_NEAR_04,
+    A::HOLD_BALL_RECEIVING_NEAR_05, A::HOLD_BALL_RECEIVING_FAR_01,
+    A::HOLD_BALL_RECEIVING_FAR_02,  A::HOLD_BALL_RECEIVING_FAR_03,
+    A::HOLD_BALL_RECEIVING_FAR_04};
 const std::array<std::string_view, 4> AnimationController::receiveFarMoveList{
-    "Move_footballer_receiving_far_01_", "Move_footballer_receiving_far_02_", "Move_footballer_receiving_far_03_",
-    "Move_footballer_receiving_far_04_"};
-
-std::vector<std::string_view> AnimationController::clipNames() {
-  std::vector<std::string_view> names{
-      kIdleHoldPass, kIdleHold, kIdleDefender, kIdleDefender1, kIdleReceiver, kIdleReady, kWalkHold, kWalk, kRunHold, kRun,
-      kLeanLeft, kLeanRight, kRunStopSmall, kRunStopBig, kResist, kBlocked, kArmJukeLeft, kArmJukeRight, kArmSpinLeft,
-      kArmSpinRight, kJukeLeft, kJukeRight, kMoveJukeLeft, kMoveJukeRight, kIdleJukeLeft, kIdleJukeRight,
-      kMoveIdleJukeLeft, kMoveIdleJukeRight, kSpinLeft, kSpinRight, kMoveSpinLeft, kMoveSpinRight, kStumble,
-      kMoveStumble, kStandUpFromBack, kStandUpFromFront, kDashHold, kThrow, kSnapReceive, kKick, kMoveKick, kSnap,
-      kPutDown, kGoBack, kMoveGoBack, kGoBackPassRight, kGoBackPassLeft, kMoveGoBackPass, kHandPassRight,
-      kHandPassLeft, kMoveHandPassLeft, kRunCatch, kBreakLooseRight, kBreakLooseLeft, kMoveBreakLooseRight,
-      kMoveBreakLooseLeft, kMissDefend, kMoveMissDefend};
-  for (const auto& row : trips) names.insert(names.end(), row.begin(), row.end());
-  for (const auto& row : moveTrips) names.insert(names.end(), row.begin(), row.end());
-  names.insert(names.end(), dashes.begin(), dashes.end());
-  names.insert(names.end(), moveDashes.begin(), moveDashes.end());
-  names.insert(names.end(), holdBallHappyList.begin(), holdBallHappyList.end());
-  names.insert(names.end(), noBallHappyList.begin(), noBallHappyList.end());
-  names.insert(names.end(), holdBallSadList.begin(), holdBallSadList.end());
-  names.insert(names.end(), noBallSadList.begin(), noBallSadList.end());
-  names.insert(names.end(), receiveList.begin(), receiveList.end());
-  names.insert(names.end(), receiveFarMoveList.begin(), receiveFarMoveList.end());
-  return names;
-}
+    A::MOVE_RECEIVING_FAR_01, A::MOVE_RECEIVING_FAR_02, A::MOVE_RECEIVING_FAR_03,
+    A::MOVE_RECEIVING_FAR_04};
 
 // ---------------------------------------------------------------- set-up
 
@@ -190,28 +111,28 @@ void AnimationController::onCreate() {
 
 void AnimationController::setUpClipSet() {
   if (!model_) return;
-  for (std::string_view n : {kArmJukeLeft, kArmJukeRight, kArmSpinLeft, kArmSpinRight}) {
+  for (std::string_view n : {A::JUKE_LEFT, A::JUKE_RIGHT, A::SPIN_LEFT, A::SPIN_RIGHT}) {
     model_->setLayer(n, 1);
     model_->addMixingTransform(n, "rightArm", true);
   }
-  for (std::string_view n : {kLeanLeft, kLeanRight}) {
+  for (std::string_view n : {A::RUN_TL, A::RUN_TR}) {
     model_->setLayer(n, -1);
     model_->addMixingTransform(n, "lThigh", true);
     model_->addMixingTransform(n, "rThigh", true);
     for (std::string_view b : {"pelvis", "spine", "point01", "bip01", "spine1", "spine2", "spine3", "neck", "head"})
       model_->addMixingTransform(n, b, false);
   }
-  model_->setLayer(kRunStopSmall, -1);
-  model_->setLayer(kRunStopBig, -1);
-  for (std::string_view n : {kWalkHold, kRunHold, kWalk, kRun}) model_->setLayer(n, -2);
+  model_->setLayer(A::RUNSTOP_1, -1);
+  model_->setLayer(A::RUNSTOP_2, -1);
+  for (std::string_view n : {A::HOLD_BALL_WALK, A::HOLD_BALL_RUN, A::WALK, A::RUN}) model_->setLayer(n, -2);
   model_->setLayerSynchronized(-2);
-  for (std::string_view n : {kIdleHold, kIdleHoldPass, kIdleDefender, kIdleDefender1, kIdleReceiver, kIdleReady})
+  for (std::string_view n : {A::HOLD_BALL_S_IDLE, A::HOLD_BALL_IDLE, A::IDLE_02, A::IDLE_01, A::WR_IDLE, A::HOLD_BALL_READY})
     model_->setLayer(n, -3);
-  model_->addMixingTransform(kRunCatch, "upperBody", true);
+  model_->addMixingTransform(A::HOLD_BALL_RUN_CATCH_BALL, "upperBody", true);
   for (const auto& row : trips)
     for (std::string_view n : row)
       if (eng::AnimationState* s = model_->state(n)) s->setWrapMode(eng::WrapMode::ClampForever);
-  for (std::string_view n : {kDashHold, kPutDown})
+  for (std::string_view n : {A::DASH_MIDDLE_HOLD, A::HOLD_BALL_PUT_DOWN})
     if (eng::AnimationState* s = model_->state(n)) s->setWrapMode(eng::WrapMode::ClampForever);
   // One-shots hand the body back to the loop beneath over their last moments, so the end
   // of a move does not snap. Move clips keep full weight: they carry the body to the end.
@@ -241,8 +162,8 @@ void AnimationController::blendOut(std::string_view clip) {
 }
 
 void AnimationController::leanOut() {
-  blendOut(kLeanLeft);
-  blendOut(kLeanRight);
+  blendOut(A::RUN_TL);
+  blendOut(A::RUN_TR);
 }
 
 void AnimationController::playLoop(std::string_view clip) {
@@ -264,25 +185,25 @@ void AnimationController::playOnce(std::string_view clip, std::string_view moveC
 
 void AnimationController::blendIdle() {
   if (holdsBall())
-    playLoop(player->canPass() ? kIdleHoldPass : kIdleHold);
+    playLoop(player->canPass() ? A::HOLD_BALL_IDLE : A::HOLD_BALL_S_IDLE);
   else
-    playLoop(kIdleDefender);
+    playLoop(A::IDLE_02);
 }
 
 void AnimationController::blendIdle(int idleType) {
   switch (idleType) {
-    case 0: playLoop(kIdleDefender); break;
-    case 1: playLoop(kIdleDefender1); break;
-    case 2: playLoop(kIdleReceiver); break;
-    default: playLoop(kIdleReady); break;
+    case 0: playLoop(A::IDLE_02); break;
+    case 1: playLoop(A::IDLE_01); break;
+    case 2: playLoop(A::WR_IDLE); break;
+    default: playLoop(A::HOLD_BALL_READY); break;
   }
 }
 
-void AnimationController::blendWalk() { playLoop(holdsBall() ? kWalkHold : kWalk); }
+void AnimationController::blendWalk() { playLoop(holdsBall() ? A::HOLD_BALL_WALK : A::WALK); }
 
 bool AnimationController::blendRun() {
-  const std::string_view clip = holdsBall() ? kRunHold : kRun;
-  if (clip == kRunHold && currentLoopAnimName == clip) return false;
+  const std::string_view clip = holdsBall() ? A::HOLD_BALL_RUN : A::RUN;
+  if (clip == A::HOLD_BALL_RUN && currentLoopAnimName == clip) return false;
   // Only the loop clip is blended out here; the leans stay as they are.
   if (currentLoopAnimName != clip) blendOut(currentLoopAnimName);
   blendIn(clip);
@@ -290,40 +211,40 @@ bool AnimationController::blendRun() {
   return true;
 }
 
-void AnimationController::blendSlowRun() { playLoop(holdsBall() ? kRunHold : kRun); }
+void AnimationController::blendSlowRun() { playLoop(holdsBall() ? A::HOLD_BALL_RUN : A::RUN); }
 
 void AnimationController::blendRunTurn(bool toTheRight, float weight) {
   if (!model_) return;
-  const std::string_view lean = toTheRight ? kLeanRight : kLeanLeft;
+  const std::string_view lean = toTheRight ? A::RUN_TR : A::RUN_TL;
   model_->setWeight(lean, weight);
-  blendOut(toTheRight ? kLeanLeft : kLeanRight);
+  blendOut(toTheRight ? A::RUN_TL : A::RUN_TR);
   if (!currentLoopAnimName.empty()) model_->alignCycle(lean, currentLoopAnimName);
 }
 
 // Resisting and being blocked cover the loop clip; stopping them brings it back, so the
 // player is never left without a pose.
 void AnimationController::blendResist() {
-  blendIn(kResist);
+  blendIn(A::DEFEND);
   blendOut(currentLoopAnimName);
 }
 
 void AnimationController::stopResist() {
-  blendOut(kResist);
+  blendOut(A::DEFEND);
   blendIn(currentLoopAnimName);
 }
 
 void AnimationController::blendBlocked() {
-  blendIn(kBlocked);
+  blendIn(A::BE_DEFENDED);
   blendOut(currentLoopAnimName);
 }
 
 void AnimationController::stopBlocked() {
-  blendOut(kBlocked);
+  blendOut(A::BE_DEFENDED);
   blendIn(currentLoopAnimName);
 }
 
 void AnimationController::runStop(bool bigStop) {
-  const std::string_view clip = bigStop ? kRunStopBig : kRunStopSmall;
+  const std::string_view clip = bigStop ? A::RUNSTOP_2 : A::RUNSTOP_1;
   crossFade(clip);
   currentStopAnimName = std::string(clip);
 }
@@ -350,29 +271,29 @@ void AnimationController::resumeAnim() { blendIn(currentLoopAnimName); }
 // ---------------------------------------------------------------- one-shots
 
 void AnimationController::jukeLeft() {
-  if (!holdsBall()) crossFade(kArmJukeLeft);
-  playOnce(kJukeLeft, kMoveJukeLeft);
+  if (!holdsBall()) crossFade(A::JUKE_LEFT);
+  playOnce(A::HOLD_BALL_JUKE_LEFT, A::MOVE_JUKE_LEFT);
 }
 
 void AnimationController::jukeRight() {
-  if (!holdsBall()) crossFade(kArmJukeRight);
-  playOnce(kJukeRight, kMoveJukeRight);
+  if (!holdsBall()) crossFade(A::JUKE_RIGHT);
+  playOnce(A::HOLD_BALL_JUKE_RIGHT, A::MOVE_JUKE_RIGHT);
 }
 
-void AnimationController::idleJukeLeft() { playOnce(kIdleJukeLeft, kMoveIdleJukeLeft); }
-void AnimationController::idleJukeRight() { playOnce(kIdleJukeRight, kMoveIdleJukeRight); }
+void AnimationController::idleJukeLeft() { playOnce(A::HOLD_BALL_IDLE_JUKE_LEFT, A::MOVE_IDLE_JUKE_LEFT); }
+void AnimationController::idleJukeRight() { playOnce(A::HOLD_BALL_IDLE_JUKE_RIGHT, A::MOVE_IDLE_JUKE_RIGHT); }
 
 void AnimationController::spinLeft() {
-  if (!holdsBall()) crossFade(kArmSpinLeft);
-  playOnce(kSpinLeft, kMoveSpinLeft);
+  if (!holdsBall()) crossFade(A::SPIN_LEFT);
+  playOnce(A::HOLD_BALL_SPIN_LEFT, A::MOVE_SPIN_LEFT);
 }
 
 void AnimationController::spinRight() {
-  if (!holdsBall()) crossFade(kArmSpinRight);
-  playOnce(kSpinRight, kMoveSpinRight);
+  if (!holdsBall()) crossFade(A::SPIN_RIGHT);
+  playOnce(A::HOLD_BALL_SPIN_RIGHT, A::MOVE_SPIN_RIGHT);
 }
 
-void AnimationController::stumble() { playOnce(kStumble, kMoveStumble); }
+void AnimationController::stumble() { playOnce(A::STUMBLE, A::MOVE_STUMBLE_LEFT); }
 
 void AnimationController::trip(Player& tackler) {
   const eng::Transform& me = object().transform();
@@ -423,7 +344,7 @@ void AnimationController::standUp() {
     if (const auto* d = t->object().getComponent<AnimationController>()) hisDash = d->dashType;
   const bool faceUp = tripIsUpStandUpList[static_cast<int>(tripType)][static_cast<int>(hisDash)];
   recoverFromAnimationMove();
-  playOnce(faceUp ? kStandUpFromBack : kStandUpFromFront, "");
+  playOnce(faceUp ? A::STAND_UP_FACE_UP : A::STAND_UP_FACE_DOWN, "");
 }
 
 void AnimationController::dash(bool hold) {
@@ -444,14 +365,14 @@ void AnimationController::dash(bool hold, int dashIndex, bool isNear) {
   setDashSpeed(isNear ? kNearDashClipSpeed : kDashClipSpeed);
 }
 
-void AnimationController::dashHoldOver() { playOnce(kDashHold, ""); }
+void AnimationController::dashHoldOver() { playOnce(A::DASH_MIDDLE_HOLD, ""); }
 
 void AnimationController::setDashSpeed(float speed) {
   if (model_ && !currentOnceAnimName.empty()) model_->setSpeed(currentOnceAnimName, speed);
   if (mover_ && !currentOnceMoveAnimName.empty()) mover_->setSpeed(currentOnceMoveAnimName, speed);
 }
 
-void AnimationController::pass() { playOnce(kThrow, ""); }
+void AnimationController::pass() { playOnce(A::HOLD_BALL_THROWING, ""); }
 
 void AnimationController::receive(int index) {
   if (index < 0 || index >= static_cast<int>(receiveList.size())) {
@@ -462,8 +383,8 @@ void AnimationController::receive(int index) {
            index >= 5 ? receiveFarMoveList[static_cast<std::size_t>(index - 5)] : std::string_view{});
 }
 
-void AnimationController::snapReceive() { playOnce(kSnapReceive, ""); }
-void AnimationController::kick() { playOnce(kKick, kMoveKick); }
+void AnimationController::snapReceive() { playOnce(A::HOLD_BALL_RECEIVING_NEAR_02, ""); }
+void AnimationController::kick() { playOnce(A::HOLD_BALL_KICK, A::MOVE_KICK); }
 
 int AnimationController::happy() {
   if (holdsBall()) {
@@ -483,31 +404,31 @@ void AnimationController::sad() {
     playOnce(noBallSadList[static_cast<std::size_t>(eng::Random::range(0, static_cast<int>(noBallSadList.size())))], "");
 }
 
-void AnimationController::snap() { playOnce(kSnap, ""); }
-void AnimationController::putBallDown() { playOnce(kPutDown, ""); }
+void AnimationController::snap() { playOnce(A::HOLD_BALL_LETS_GO, ""); }
+void AnimationController::putBallDown() { playOnce(A::HOLD_BALL_PUT_DOWN, ""); }
 
 void AnimationController::snapGoBack(bool toTheRight) {
   const Stadium* stadium = Stadium::getInstance();
   if (stadium && stadium->offensiveType == OffensiveType::PASS)
-    playOnce(kGoBack, kMoveGoBack);
+    playOnce(A::HOLD_BALL_GET_BALL_GO_BACK, A::MOVE_GET_BALL_GO_BACK);
   else
-    playOnce(toTheRight ? kGoBackPassRight : kGoBackPassLeft, kMoveGoBackPass);
+    playOnce(toTheRight ? A::HOLD_BALL_GET_BALL_GO_BACK_PASS_RIGHT : A::HOLD_BALL_GET_BALL_GO_BACK_PASS_LEFT, A::MOVE_GET_BALL_GO_BACK_PASS);
 }
 
 void AnimationController::handPass(bool toTheRight) {
   if (toTheRight)
-    playOnce(kHandPassRight, "");
+    playOnce(A::HOLD_BALL_PASS_RIGHT, "");
   else
-    playOnce(kHandPassLeft, kMoveHandPassLeft);
+    playOnce(A::HOLD_BALL_PASS_LEFT, A::MOVE_PASS_LEFT);
 }
 
-void AnimationController::RBReceive() { playOnce(kRunCatch, ""); }
+void AnimationController::RBReceive() { playOnce(A::HOLD_BALL_RUN_CATCH_BALL, ""); }
 
 void AnimationController::getRidOf(bool toTheRight) {
-  playOnce(toTheRight ? kBreakLooseRight : kBreakLooseLeft, toTheRight ? kMoveBreakLooseRight : kMoveBreakLooseLeft);
+  playOnce(toTheRight ? A::BREAK_LOOSE_RIGHT : A::BREAK_LOOSE_LEFT, toTheRight ? A::MOVE_BREAK_LOOSE_RIGHT : A::MOVE_BREAK_LOOSE_LEFT);
 }
 
-void AnimationController::beGetRidOf() { playOnce(kMissDefend, kMoveMissDefend); }
+void AnimationController::beGetRidOf() { playOnce(A::MISS_DEFEND, A::MOVE_MISS_DEFEND); }
 
 // ---------------------------------------------------------------- queries
 
@@ -541,11 +462,11 @@ eng::AnimationState* AnimationController::getAnimationState(std::string_view nam
 }
 
 void AnimationController::samplePutBallDown() {
-  if (model_) model_->sample(kPutDown, 0.0f);
+  if (model_) model_->sample(A::HOLD_BALL_PUT_DOWN, 0.0f);
 }
 
 void AnimationController::sampleSnapReceiver() {
-  if (model_) model_->sample(kGoBack, 0.0f);
+  if (model_) model_->sample(A::HOLD_BALL_GET_BALL_GO_BACK, 0.0f);
 }
 
 void AnimationController::setAnimCullingType(eng::CullingType type) {

@@ -45,8 +45,6 @@ class AnimationController : public eng::Component {
   static const std::array<std::string_view, 2> noBallSadList;
   static const std::array<std::string_view, 9> receiveList;
   static const std::array<std::string_view, 4> receiveFarMoveList;
-  // Every clip name this driver can play (body clips and move clips).
-  static std::vector<std::string_view> clipNames();
 
   // --- scene references, looked up on creation ---
   Player* player = nullptr;

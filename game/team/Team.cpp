@@ -5,15 +5,19 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "game/core/GameController.h"
 #include "game/core/MathHelper.h"
 #include "game/core/Telegram.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/players/Player.h"
+#include "game/players/PlayerFactory.h"
+#include "game/presentation/AnimationController.h"
 #include "game/team/TeamParameterFactory.h"
 #include "game/team/TeamStates.h"
 
@@ -55,15 +59,33 @@ void Team::init() {
 }
 
 void Team::createPlayers() {
+  // The kit and the number sheet this team's players wear, by the stadium's names.
+  std::shared_ptr<eng::Material> kit;
+  std::shared_ptr<eng::Texture> numbers;
+  if (stadium) {
+    eng::Resources& resources = eng::Engine::current().resources();
+    const auto team = static_cast<std::size_t>(toInt(teamName));
+    if (team < stadium->clothMateiralNames.size()) {
+      const std::string& kitName = stadium->clothMateiralNames[team];
+      const std::string& sheetName = stadium->clothNumberSheetNames[team];
+      if (!kitName.empty() && !(kit = resources.get<eng::Material>(kitName)))
+        eng::Log::warning("no kit material \"" + kitName + "\"");
+      if (!sheetName.empty() && !(numbers = resources.get<eng::Texture>(sheetName)))
+        eng::Log::warning("no number sheet \"" + sheetName + "\"");
+    }
+  }
   for (int i = 0; i < PLAYER_COUNT; ++i) {
     if (players[static_cast<std::size_t>(i)]) continue;
-    eng::Object* body = playerPrefab.empty() ? nullptr : eng::instantiate(playerPrefab, &object());
-    if (!playerPrefab.empty() && !body) eng::Log::warning("no player template \"" + playerPrefab + "\"");
-    if (!body) body = object().scene().createObject("Player" + std::to_string(i), &object());
-    Player* player = body->getComponent<Player>();
-    if (!player) player = body->addComponent<Player>();
+    Player* player = PlayerFactory::create(playerPrefab, &object());
+    if (!player) {
+      if (!playerPrefab.empty()) eng::Log::warning("no player template \"" + playerPrefab + "\"");
+      eng::Object* body = object().scene().createObject("Player" + std::to_string(i), &object());
+      player = body->addComponent<Player>();
+    }
     player->team = this;
     player->indexInTeam = i;
+    if (numbers) player->clothNumTextures[isUserTeam ? 0 : 1] = numbers;
+    player->setCloth(kit);
     players[static_cast<std::size_t>(i)] = player;
   }
 }
@@ -91,6 +113,30 @@ void Team::startGame() {
   stateMachine.changeState(next);
 }
 
+void Team::enablePlayersUpdate() {
+  for (Player* p : players)
+    if (p) p->setEnabled(true);
+}
+
+void Team::disablePlayersUpdate() {
+  for (Player* p : players) {
+    if (!p) continue;
+    p->setEnabled(false);
+    p->speed = 0.0f;
+    if (p->animationCtrl) p->animationCtrl->blendIdle();
+  }
+}
+
+void Team::showPlayers() {
+  for (Player* p : players)
+    if (p) p->showPlayer();
+}
+
+void Team::hidePlayers() {
+  for (Player* p : players)
+    if (p) p->hidePlayer();
+}
+
 void Team::pause() {
   for (Player* p : players)
     if (p) p->pause();
@@ -100,6 +146,13 @@ void Team::exitPause() {
   for (Player* p : players)
     if (p) p->exitPause();
 }
+
+void Team::dropPlayerRoles() {
+  for (Player* p : players)
+    if (p) p->dropRole();
+}
+
+void Team::onDestroy() { dropPlayerRoles(); }
 
 bool Team::isPlayerInTeam(const Player* player) const { return player && player->team == this; }
 
@@ -132,6 +185,22 @@ OffensiveType Team::decisionOffensiveType() const {
   if (down <= 2) return OffensiveType::RUN;
   if (down == 3) return MathHelper::isProbabilityTrue(0.5f) ? OffensiveType::PASS : OffensiveType::RUN;
   return getDistanceFromEndZone() < kFieldGoalRange ? OffensiveType::FIELD_GOAL : OffensiveType::PASS;
+}
+
+Player* Team::getUserChangeTo() const {
+  const Player* carrier = opponent ? opponent->ballHolder : nullptr;
+  if (!carrier) return nullptr;
+  Player* nearest = nullptr;
+  float best = 1000.0f;
+  for (Player* t : tackles) {
+    if (!t || t == userCtrl) continue;
+    const float d = glm::length(t->transform().position() - carrier->transform().position());
+    if (d < best) {
+      best = d;
+      nearest = t;
+    }
+  }
+  return nearest;
 }
 
 void Team::addTackle(Player* player) {

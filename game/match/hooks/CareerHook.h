@@ -21,6 +21,8 @@ class CareerHook {
   virtual float userMaxPassDistance() const { return 15.0f; }
   // (near, far) edge of the user's receivers' route area ahead of the line (yards).
   virtual eng::Vec2 userRouteAreaYards() const { return {5.0f, 12.0f}; }
+  // Chance that the user's receiver wins a contested pass, by the pass skill.
+  virtual float userCatchProbability() const { return 0.85f; }
 
   // The game-over sequence, before the championship records the match: statistics,
   // rewards and achievements in their fixed order; returns the coins and fans earned. It

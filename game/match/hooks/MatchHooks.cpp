@@ -20,6 +20,7 @@ Slot<FieldMarkersHook> g_fieldMarkers;
 Slot<ScreensHook> g_screens;
 // The career is already saved data; it needs no later part to answer.
 Slot<CareerHook, SavedCareer> g_career;
+Slot<CameraHook> g_camera;
 
 }  // namespace
 
@@ -29,6 +30,7 @@ SoundHook& MatchHooks::sound() { return g_sound.get(); }
 FieldMarkersHook& MatchHooks::fieldMarkers() { return g_fieldMarkers.get(); }
 ScreensHook& MatchHooks::screens() { return g_screens.get(); }
 CareerHook& MatchHooks::career() { return g_career.get(); }
+CameraHook& MatchHooks::camera() { return g_camera.get(); }
 
 void MatchHooks::setScoreBoard(ScoreBoardHook* hook) { g_scoreBoard.registered = hook; }
 void MatchHooks::setTips(TipsHook* hook) { g_tips.registered = hook; }
@@ -36,6 +38,7 @@ void MatchHooks::setSound(SoundHook* hook) { g_sound.registered = hook; }
 void MatchHooks::setFieldMarkers(FieldMarkersHook* hook) { g_fieldMarkers.registered = hook; }
 void MatchHooks::setScreens(ScreensHook* hook) { g_screens.registered = hook; }
 void MatchHooks::setCareer(CareerHook* hook) { g_career.registered = hook; }
+void MatchHooks::setCamera(CameraHook* hook) { g_camera.registered = hook; }
 
 void MatchHooks::clear() {
   g_scoreBoard.registered = nullptr;
@@ -44,6 +47,7 @@ void MatchHooks::clear() {
   g_fieldMarkers.registered = nullptr;
   g_screens.registered = nullptr;
   g_career.registered = nullptr;
+  g_camera.registered = nullptr;
 }
 
 }  // namespace game

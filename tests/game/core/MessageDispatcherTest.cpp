@@ -63,9 +63,8 @@ class DispatcherTest : public ::testing::Test {
       Player* p = h.scene().createObject(name + std::to_string(i))->addComponent<Player>();
       p->team = t;
       p->indexInTeam = i;
-      ears.push_back(std::make_unique<Ear>());
-      ears.back()->start(*p);
-      p->currentRole = ears.back().get();
+      p->currentRole = std::make_unique<Ear>();
+      p->currentRole->start(*p);
       t->players[static_cast<std::size_t>(i)] = p;
     }
     return t;
@@ -87,7 +86,6 @@ class DispatcherTest : public ::testing::Test {
   Stadium* stadium = nullptr;
   Team* red = nullptr;
   Team* blue = nullptr;
-  std::vector<std::unique_ptr<Ear>> ears;
 };
 
 TEST_F(DispatcherTest, AllReachesTwelvePlayersTwoTeamsAndTheStadiumInOrder) {
@@ -131,13 +129,14 @@ TEST_F(DispatcherTest, DirectSendsCarryTheExtraPointAndAPlayerWithoutRoleDropsIt
   struct Catcher : BaseRole {
     std::optional<eng::Vec3> got;
     void onMessage(const Telegram& t) override { got = t.extraInfo; }
-  } catcher;
+  };
   Player* p = red->players[0];
-  p->currentRole = &catcher;
+  auto* catcher = new Catcher;
+  p->currentRole.reset(catcher);
   MessageDispatcher::sendMessage(blue->players[1], p, MessageType::MSG_WILL_RECEIVE_BALL, eng::Vec3{1, 0, 20});
-  ASSERT_TRUE(catcher.got.has_value());
-  EXPECT_EQ(*catcher.got, eng::Vec3(1, 0, 20));
-  p->currentRole = nullptr;
+  ASSERT_TRUE(catcher->got.has_value());
+  EXPECT_EQ(*catcher->got, eng::Vec3(1, 0, 20));
+  p->currentRole.reset();
   MessageDispatcher::sendMessage(nullptr, p, MessageType::MSG_SNAP);  // dropped, no crash
   MessageDispatcher::sendMessage(nullptr, nullptr, MessageType::MSG_SNAP);
 }
@@ -158,19 +157,25 @@ TEST_F(DispatcherTest, InDemoModeTheStadiumStatesHearNothingButTheTutorialStillD
 
 TEST_F(DispatcherTest, AHandlerThatSwitchesALaterPlayersRoleDecidesWhichRoleHears) {
   struct Quiet : BaseRole {
-    int heard = 0;
-    void onMessage(const Telegram&) override { ++heard; }
-  } quiet;
+    int* heard = nullptr;
+    void onMessage(const Telegram&) override { ++*heard; }
+  };
   struct Switcher : BaseRole {
-    Player* later;
-    BaseRole* replacement;
-    void onMessage(const Telegram&) override { later->currentRole = replacement; }
-  } switcher;
-  switcher.later = red->players[3];
-  switcher.replacement = &quiet;
-  red->players[1]->currentRole = &switcher;
+    Player* later = nullptr;
+    int* heard = nullptr;
+    void onMessage(const Telegram&) override {
+      auto quiet = std::make_unique<Quiet>();
+      quiet->heard = heard;
+      later->currentRole = std::move(quiet);
+    }
+  };
+  int quietHeard = 0;
+  auto switcher = std::make_unique<Switcher>();
+  switcher->later = red->players[3];
+  switcher->heard = &quietHeard;
+  red->players[1]->currentRole = std::move(switcher);
   MessageDispatcher::broadcastToRedTeam(nullptr, MessageType::MSG_TACKLED);
-  EXPECT_EQ(quiet.heard, 1);
+  EXPECT_EQ(quietHeard, 1);
   EXPECT_EQ(std::count(g_heard.begin(), g_heard.end(), "Red3:MSG_TACKLED"), 0);
 }
 

@@ -22,6 +22,7 @@
 #include "game/match/hooks/MatchHooks.h"
 #include "game/players/BaseRole.h"
 #include "game/players/Player.h"
+#include "game/players/RoleFactory.h"
 #include "game/team/FormationController.h"
 #include "game/team/Team.h"
 
@@ -75,21 +76,14 @@ class FixedCareer : public CareerHook {
 // A role that only remembers what it heard.
 class RecordingRole : public BaseRole {
  public:
+  void enter(Player& owner) override {
+    BaseRole::enter(owner);
+    heard.clear();
+  }
   void onMessage(const Telegram& t) override { heard.push_back(t.message); }
   std::vector<MessageType> heard;
 };
 
-class RecordingRoleSource : public RoleSource {
- public:
-  BaseRole* createRole(RoleType type, Player& owner) override {
-    roles.push_back(std::make_unique<RecordingRole>());
-    roles.back()->type = type;
-    roles.back()->player = &owner;
-    return roles.back().get();
-  }
-  void recycle(BaseRole*) override {}
-  std::vector<std::unique_ptr<RecordingRole>> roles;
-};
 
 enum class Side { OFFENCE, DEFENCE, NONE };
 
@@ -103,7 +97,8 @@ class MatchFixture : public ::testing::Test {
     MatchHooks::setSound(&sound);
     MatchHooks::setScoreBoard(&scoreBoard);
     MatchHooks::setCareer(&career);
-    Player::roleSource = &roles;
+    // Every role only records what it hears, whatever its type.
+    RoleFactory::setRoleMaker([](RoleType) { return std::make_unique<RecordingRole>(); });
     stadium = harness.scene().createObject("Stadium")->addComponent<Stadium>();
     stadium->useMatchField();
     stadium->progressStore = &store;
@@ -116,7 +111,7 @@ class MatchFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    Player::roleSource = nullptr;
+    RoleFactory::setRoleMaker(nullptr);
     MatchHooks::clear();
     TimeScale::reset();
   }
@@ -177,7 +172,7 @@ class MatchFixture : public ::testing::Test {
   }
 
   static std::vector<MessageType> heardBy(const Player* p) {
-    return static_cast<const RecordingRole*>(p->currentRole)->heard;
+    return static_cast<const RecordingRole*>(p->currentRole.get())->heard;
   }
 
   eng::Harness harness;
@@ -185,7 +180,6 @@ class MatchFixture : public ::testing::Test {
   RecordingSound sound;
   RecordingScoreBoard scoreBoard;
   FixedCareer career;
-  RecordingRoleSource roles;
   MemoryMatchProgressStore store;
   Stadium* stadium = nullptr;
   Team* blue = nullptr;

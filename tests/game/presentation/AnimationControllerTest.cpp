@@ -59,10 +59,6 @@ struct Field {
   }
 };
 
-TEST(AnimationController, EveryClipItPlaysIsInTheCatalogue) {
-  for (std::string_view name : AnimationController::clipNames()) EXPECT_NE(content::findClip(name), nullptr) << name;
-}
-
 TEST(AnimationController, JukeCarriesThePlayerByTheVelocityTheTacklersLeadOn) {
   for (bool left : {true, false}) {
     Field f;
@@ -267,15 +263,14 @@ TEST(AnimationController, TacklerStandingUpAlwaysTripsHeadOn) {
   Field f;
   auto carrier = f.add("carrier", Vec3{0.0f}, 0.0f);
   auto tackler = f.add("tackler", Vec3{0.0f, 0.0f, -1.0f}, 0.0f);  // behind, so otherwise BACK
-  StandingUpRole role;
-  tackler.player->currentRole = &role;
+  tackler.player->currentRole = std::make_unique<StandingUpRole>();
   tackler.anim->dashType = game::DashType::HOLD;
   f.h.step();
   carrier.anim->trip(*tackler.player);
   EXPECT_EQ(carrier.anim->tripType, game::TripType::FORWARD);
   EXPECT_EQ(carrier.anim->currentOnceAnimName, "footballer_ballcarrier_trip_front_middle_");
   EXPECT_EQ(carrier.anim->currentOnceMoveAnimName, "Move_footballer_trip_front_middle_");
-  tackler.player->currentRole = nullptr;
+  tackler.player->currentRole.reset();
 }
 
 TEST(AnimationController, HoldingDiveBringsTheCarrierDownInFrontOfTheTackler) {

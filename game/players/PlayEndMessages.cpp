@@ -1,0 +1,17 @@
+#include "game/players/PlayEndMessages.h"
+
+#include "game/core/MessageDispatcher.h"
+
+namespace game {
+
+void broadcastTackled(Player* carrier) {
+  MessageDispatcher::broadcastMessage(carrier, MessageSendTarget::ALL_PLAYERS, MessageType::MSG_TACKLED);
+  MessageDispatcher::broadcastMessage(carrier, MessageSendTarget::BOTH_TEAMS, MessageType::MSG_TACKLED);
+  MessageDispatcher::broadcastMessage(carrier, MessageSendTarget::STADIUM, MessageType::MSG_TACKLED);
+}
+
+void broadcastTouchDown(Player* carrier) {
+  MessageDispatcher::broadcastMessage(carrier, MessageSendTarget::ALL, MessageType::MSG_TOUCH_DOWN);
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// Counters that the tackle and route roles keep across both teams. The team clears them
+// when it lines up for a play (tacklers) and when the user's side prepares a pass (routes).
+namespace game {
+
+struct TackleCounters {
+  // Tacklers in the attacking part of a dive right now.
+  static inline int tacklerCount = 0;
+  static void reset() { tacklerCount = 0; }
+};
+
+struct RouteCounters {
+  // How many route runners the passing side has this play.
+  static inline int runPosCount = 3;
+  // Receivers open right now.
+  static inline int greenFlagCount = 0;
+  // Receivers heading for a point beyond the passer's range.
+  static inline int runToNotReceivedCount = 0;
+  static void reset() {
+    greenFlagCount = 0;
+    runToNotReceivedCount = 0;
+  }
+};
+
+}  // namespace game
