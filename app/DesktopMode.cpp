@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/Modes.h"
+#include "content/match/MatchScene.h"
 #include "content/showcase/ClipViewer.h"
 #include "content/showcase/Showcase.h"
 #include "engine/audio/AudioMixer.h"
@@ -48,7 +49,9 @@ int runDesktop(const Options& o) {
   eng::SdlAudioDevice audio;
   if (!screenshot) audio.open(engine.addSubsystem(std::make_unique<eng::AudioMixer>()));
   content::registerShowcaseScenes(engine.scenes(), o.viewerClip);
-  const int scene = o.viewer ? content::kClipViewerScene : content::kShowcaseScene;
+  content::registerMatchScene(engine.scenes(), content::MatchSceneOptions{content::parseLineUpPlay(o.lineUp)});
+  int scene = o.viewer ? content::kClipViewerScene : content::kShowcaseScene;
+  if (!o.lineUp.empty()) scene = content::kMatchScene;
   if (!engine.loadSceneNow(scene)) {
     eng::Log::error("desktop: the scene could not be loaded");
     return 1;

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "content/match/MatchLineUp.h"
 #include "engine/base/NumberText.h"
 
 namespace app {
@@ -26,6 +27,8 @@ std::string usageText() {
          "                      else ~/.local/share/sixman)\n"
          "  --screenshot FILE   render N frames and write the last one to FILE (PNG)\n"
          "  --viewer [CLIP]     show every animation clip in turn, or only CLIP\n"
+         "  --lineup PLAY       the match with both teams lined up for PLAY, the user's team\n"
+         "                      in possession (it kicks at a kick-off): " + content::lineUpPlayNames() + "\n"
          "  --help              show this text\n";
 }
 
@@ -92,6 +95,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         else
           o.screenshot = *v;
       }
+    } else if (a == "--lineup") {
+      if (const std::string* v = needValue(i, a)) {
+        if (!content::parseLineUpPlay(*v))
+          r.error = "--lineup needs one of " + content::lineUpPlayNames() + ", not '" + *v + "'";
+        else
+          o.lineUp = *v;
+      }
     } else if (a == "--viewer") {
       o.viewer = true;
       if (i + 1 < args.size() && !isOption(args[i + 1])) o.viewerClip = args[++i];
@@ -103,6 +113,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   if (r.error.empty() && o.stats && !o.headless) r.error = "--stats needs --headless";
   if (r.error.empty() && o.stats && o.season) r.error = "--stats and --season do not go together";
   if (r.error.empty() && o.team && !o.season) r.error = "--team needs --season";
+  if (r.error.empty() && !o.lineUp.empty() && (o.headless || o.viewer))
+    r.error = "--lineup shows the match scene, so it goes without --headless and --viewer";
   return r;
 }
 

@@ -24,6 +24,8 @@ struct Options {
   std::string screenshot;
   bool viewer = false;
   std::string viewerClip;
+  // The match scene with both teams lined up for this play (empty: not asked for).
+  std::string lineUp;
 };
 
 struct ParseResult {

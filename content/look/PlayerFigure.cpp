@@ -252,14 +252,25 @@ void dressPlayerFigure(eng::SkinnedRenderer& r, const PlayerKit& kit) {
   r.setNumber(kit.numberIndex < 0 ? 0 : kit.numberIndex % kNumbersPerSheet, kNumbersPerSheet);
 }
 
+void fitPlayerFigure(eng::SkinnedRenderer& renderer, eng::Object& player, int team) {
+  eng::Object* holder = player.findDeep(rig::kCharactorHolder);
+  if (!holder) return;
+  renderer.clearParts();
+  for (const PartSpec& p : partsFor(teamInfo(team).pattern))
+    if (eng::Object* bone = holder->findDeep(p.bone)) renderer.addPart(*bone, p.mesh, p.slot);
+}
+
+int teamOfKitTexture(const eng::Texture* kit) {
+  if (!kit) return -1;
+  for (int t = 0; t < kTeamCount; ++t)
+    if (kitTexture(t).get() == kit) return t;
+  return -1;
+}
+
 eng::SkinnedRenderer* buildPlayerFigure(eng::Scene& scene, eng::Object& parent, const PlayerKit& kit) {
-  eng::Object* holder = buildCharacterRig(scene, &parent);
+  buildCharacterRig(scene, &parent);
   auto* renderer = parent.addComponent<eng::SkinnedRenderer>();
-  const Parts& parts = partsFor(teamInfo(kit.team).pattern);
-  for (const PartSpec& p : parts) {
-    eng::Object* bone = holder->findDeep(p.bone);
-    if (bone) renderer->addPart(*bone, p.mesh, p.slot);
-  }
+  fitPlayerFigure(*renderer, parent, kit.team);
   dressPlayerFigure(*renderer, kit);
   return renderer;
 }

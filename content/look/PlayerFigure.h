@@ -38,5 +38,10 @@ std::shared_ptr<eng::Texture> numberSheet(int team, bool userTeam);
 eng::SkinnedRenderer* buildPlayerFigure(eng::Scene& scene, eng::Object& parent, const PlayerKit& kit);
 // Re-dresses an existing figure (another team, number or skin).
 void dressPlayerFigure(eng::SkinnedRenderer& renderer, const PlayerKit& kit);
+// Gives an existing figure on `player`'s rig the cut of `team`'s jersey (its pattern);
+// the colours stay those of the materials it wears.
+void fitPlayerFigure(eng::SkinnedRenderer& renderer, eng::Object& player, int team);
+// The team whose kit palette `kit` is (kitTexture), or -1.
+int teamOfKitTexture(const eng::Texture* kit);
 
 }  // namespace content

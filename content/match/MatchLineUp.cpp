@@ -1,0 +1,61 @@
+#include "content/match/MatchLineUp.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
+#include "game/match/Stadium.h"
+#include "game/team/FormationController.h"
+#include "game/team/Team.h"
+
+namespace content {
+
+using game::GameStep;
+using game::OffensiveType;
+
+std::optional<LineUpPlay> parseLineUpPlay(std::string_view text) {
+  if (text == "fieldgoal") return LineUpPlay{GameStep::NORMAL, OffensiveType::FIELD_GOAL, 0};
+  if (text == "kickoff") return LineUpPlay{GameStep::KICK_OFF, OffensiveType::RUN, 0};
+  if (text == "extrapoint") return LineUpPlay{GameStep::EXTRA_POINT, OffensiveType::FIELD_GOAL, 0};
+  for (const auto& [name, type] : {std::pair{std::string_view("run"), OffensiveType::RUN},
+                                   std::pair{std::string_view("pass"), OffensiveType::PASS}}) {
+    if (text.substr(0, name.size()) != name) continue;
+    const std::string_view rest = text.substr(name.size());
+    if (rest.empty()) return LineUpPlay{GameStep::NORMAL, type, 0};
+    const auto n = eng::parseInt(rest);
+    if (n && *n >= 1 && *n <= game::FormationController::FORMATION_COUNT_RUN)
+      return LineUpPlay{GameStep::NORMAL, type, *n - 1};
+  }
+  return std::nullopt;
+}
+
+std::string lineUpPlayNames() { return "run, run1-run5, pass, pass1-pass5, fieldgoal, kickoff, extrapoint"; }
+
+void lineUpTeams(game::Stadium& stadium, const LineUpPlay& play) {
+  game::Team* user = stadium.blueTeam;
+  game::Team* computer = stadium.redTeam;
+  if (!user || !computer) return eng::Log::warning("line-up before the teams exist");
+  stadium.gameStep = play.step;
+  stadium.offensiveType = play.type;
+  // At a kick-off the user's side kicks; otherwise it has the ball.
+  const bool userHasBall = play.step != GameStep::KICK_OFF;
+  user->isOffensive = userHasBall;
+  computer->isOffensive = !userHasBall;
+  stadium.currentCtrlTeam = userHasBall ? user : computer;
+  stadium.downCount = 1;
+  stadium.scrimmageLine =
+      play.step == GameStep::EXTRA_POINT ? user->getExtraPointScrimmageLine() : user->getStartScrimmageLine();
+  stadium.setTargetLine();
+  game::FormationController::setFormation(play.type, play.formation);
+  // The defence lines up last: its markers hand the route runners their targets.
+  game::Team* offence = stadium.currentCtrlTeam;
+  game::Team* defence = offence->opponent;
+  offence->setFormation();
+  defence->setFormation();
+  offence->snapPrepare();
+  defence->snapPrepare();
+}
+
+void LineUpOnStart::onStart() {
+  if (stadium) lineUpTeams(*stadium, play);
+}
+
+}  // namespace content

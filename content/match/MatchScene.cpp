@@ -1,0 +1,70 @@
+#include "content/match/MatchScene.h"
+
+#include <memory>
+
+#include "content/look/Stadium.h"
+#include "content/match/FieldColliders.h"
+#include "content/match/MatchAssets.h"
+#include "content/match/MatchBall.h"
+#include "content/match/PlainMatchCamera.h"
+#include "content/match/PlayerTemplate.h"
+#include "content/physics/MatchCollisionMatrix.h"
+#include "content/teams/TeamData.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/GameController.h"
+#include "game/match/Stadium.h"
+#include "game/match/hooks/MatchHooks.h"
+
+namespace content {
+
+namespace {
+
+eng::PhysicsWorld& matchPhysics(eng::Engine& engine) {
+  eng::PhysicsWorld* world = engine.subsystem<eng::PhysicsWorld>();
+  if (!world) world = &engine.addSubsystem(std::make_unique<eng::PhysicsWorld>());
+  applyMatchCollisionMatrix(*world);
+  return *world;
+}
+
+}  // namespace
+
+void buildMatchScene(eng::Scene& scene, const MatchSceneOptions& options) {
+  eng::Engine& engine = eng::Engine::current();
+  matchPhysics(engine);
+  registerMatchAssets(engine.resources());
+  registerPlayerTemplate(engine.resources());
+
+  const int userTeam = game::toInt(game::MatchHooks::career().userTeam());
+  const int computerTeam = game::toInt(game::GameController::userOpponetTeam);
+  applyStadiumLighting();
+  buildStadium(scene, StadiumLook{userTeam, computerTeam});
+  buildFieldColliders(scene);
+  eng::Rigidbody* ball = buildMatchBall(scene);
+  buildPlainMatchCamera(scene);
+
+  auto* stadium = scene.createObject("Stadium")->addComponent<game::Stadium>();
+  stadium->useMatchField();
+  stadium->playerPrefab = std::string(kPlayerTemplate);
+  for (int team = 0; team < kTeamCount; ++team) {
+    stadium->clothMateiralNames[static_cast<std::size_t>(team)] = kitMaterialName(team);
+    stadium->clothNumberSheetNames[static_cast<std::size_t>(team)] = numberSheetName(team);
+  }
+  stadium->ball = ball;
+  stadium->createTeams();
+
+  if (options.lineUp) {
+    auto* lineUp = stadium->object().addComponent<LineUpOnStart>();
+    lineUp->stadium = stadium;
+    lineUp->play = *options.lineUp;
+  }
+}
+
+void registerMatchScene(eng::SceneManager& scenes, const MatchSceneOptions& options) {
+  scenes.registerScene(kMatchScene, "Match", [options](eng::Scene& s) { buildMatchScene(s, options); });
+}
+
+}  // namespace content
