@@ -1,0 +1,122 @@
+#include <algorithm>
+#include <set>
+
+#include "game/players/roles/DeadBallRoles.h"
+#include "game/players/roles/IdleRoles.h"
+#include "game/players/roles/StandInRoles.h"
+#include "game/players/roles/TripRole.h"
+#include "tests/game/players/PlayersFixture.h"
+
+namespace testing_players {
+namespace {
+
+// Counts how often each object is started and entered.
+struct CountingRole : BaseRole {
+  static inline int built = 0;
+  int starts = 0;
+  int enters = 0;
+  int exits = 0;
+  int id = ++built;
+  void start(Player& o) override {
+    BaseRole::start(o);
+    ++starts;
+  }
+  void enter(Player& o) override {
+    BaseRole::enter(o);
+    ++enters;
+  }
+  void exit() override { ++exits; }
+};
+
+class RolePool : public PlayersFixture {
+ protected:
+  void SetUp() override {
+    PlayersFixture::SetUp();
+    CountingRole::built = 0;
+    useRoles([](RoleType) { return std::make_unique<CountingRole>(); });
+  }
+  static CountingRole* counting(Player* p) { return static_cast<CountingRole*>(p->currentRole.get()); }
+};
+
+TEST_F(RolePool, RolesComeBackFirstInFirstOutAndStartOncePerObject) {
+  Player* a = blue->players[0];
+  Player* b = blue->players[1];
+  Player* c = red->players[0];
+  a->changeRole(RoleType::HAPPY);
+  b->changeRole(RoleType::HAPPY);
+  const int first = counting(a)->id, second = counting(b)->id;
+  a->changeRole(RoleType::SAD);  // a's HAPPY goes back first
+  b->changeRole(RoleType::SAD);
+  EXPECT_EQ(RoleFactory::roleList[static_cast<std::size_t>(RoleType::HAPPY)].size(), 2u);
+  c->changeRole(RoleType::HAPPY);
+  EXPECT_EQ(counting(c)->id, first);
+  a->changeRole(RoleType::HAPPY);
+  EXPECT_EQ(counting(a)->id, second);
+  // Drawn again, not built again: start ran once, enter every time.
+  EXPECT_EQ(counting(c)->starts, 1);
+  EXPECT_EQ(counting(c)->enters, 2);
+  EXPECT_EQ(counting(c)->player, c);
+  b->changeRole(RoleType::HAPPY);  // the list is empty: a new one
+  EXPECT_GT(counting(b)->id, second);
+}
+
+TEST_F(RolePool, ARoleObjectIsNeverHeldByTwoPlayers) {
+  std::vector<Player*> all;
+  for (Team* t : {red, blue})
+    for (Player* p : t->players) all.push_back(p);
+  const RoleType kinds[] = {RoleType::HAPPY, RoleType::SAD, RoleType::TACKLE};
+  for (int round = 0; round < 20; ++round) {
+    for (std::size_t i = 0; i < all.size(); ++i) all[i]->changeRole(kinds[(i + static_cast<std::size_t>(round)) % 3]);
+    std::set<const BaseRole*> held;
+    for (Player* p : all) EXPECT_TRUE(held.insert(p->currentRole.get()).second);
+    // None of the held ones waits in the pool as well.
+    for (const RoleQueue& q : RoleFactory::roleList)
+      for (std::size_t k = 0; k < q.size(); ++k) EXPECT_EQ(held.count(q.at(k)), 0u);
+  }
+}
+
+TEST_F(RolePool, NoRoleForATypeOutsideTheListOrWithoutAnOwner) {
+  EXPECT_EQ(RoleFactory::createRole(static_cast<RoleType>(40), blue->players[0]), nullptr);
+  EXPECT_EQ(RoleFactory::createRole(static_cast<RoleType>(-1), blue->players[0]), nullptr);
+  EXPECT_EQ(RoleFactory::createRole(RoleType::HAPPY, nullptr), nullptr);
+  // A player given no role drops messages and reports idle.
+  Player* p = blue->players[0];
+  p->changeRole(static_cast<RoleType>(99));
+  EXPECT_EQ(p->currentRole, nullptr);
+  EXPECT_EQ(p->getPlayerState(), PlayerState::IDLE);
+  EXPECT_EQ(p->getCurrentRoleState(), -1);
+  MessageDispatcher::sendMessage(nullptr, p, MessageType::MSG_TACKLED);
+  harness.step();
+}
+
+TEST_F(RolePool, ClearingDropsOnlyTheFreeRoles) {
+  Player* p = blue->players[0];
+  p->changeRole(RoleType::HAPPY);
+  blue->players[1]->changeRole(RoleType::SAD);
+  blue->players[1]->changeRole(RoleType::WAIT);  // SAD now free
+  RoleFactory::clear();
+  for (const RoleQueue& q : RoleFactory::roleList) EXPECT_TRUE(q.empty());
+  ASSERT_NE(p->currentRole, nullptr);
+  EXPECT_EQ(p->currentRole->type, RoleType::HAPPY);
+}
+
+// The game's own mapping: every type is served, by its class or by the stand-in.
+TEST(RoleCatalogue, EveryRoleTypeResolvesAndOnlyTheListedOnesStandIn) {
+  const std::set<RoleType> written{RoleType::WAIT, RoleType::HAPPY, RoleType::SAD, RoleType::TOUCH_DOWN_HAPPY,
+                                   RoleType::WALK_AROUND, RoleType::TRIP, RoleType::MOVE_TO_POS};
+  for (int i = 0; i < BaseRole::ROLE_COUNT; ++i) {
+    const auto type = static_cast<RoleType>(i);
+    std::unique_ptr<BaseRole> role = RoleFactory::buildRole(type);
+    ASSERT_NE(role, nullptr) << roleTypeName(type);
+    const bool standIn = dynamic_cast<StandInRole*>(role.get()) != nullptr;
+    EXPECT_EQ(standIn, StandInRoles::covers(type)) << roleTypeName(type);
+    EXPECT_NE(standIn, written.count(type) == 1) << roleTypeName(type);
+  }
+  EXPECT_EQ(StandInRoles::types().size() + written.size(), static_cast<std::size_t>(BaseRole::ROLE_COUNT));
+  EXPECT_NE(dynamic_cast<TripRole*>(RoleFactory::buildRole(RoleType::TRIP).get()), nullptr);
+  EXPECT_NE(dynamic_cast<TouchDownHappyRole*>(RoleFactory::buildRole(RoleType::TOUCH_DOWN_HAPPY).get()), nullptr);
+  EXPECT_EQ(RoleFactory::buildRole(static_cast<RoleType>(40)), nullptr);
+}
+
+}  // namespace
+}  // namespace testing_players
