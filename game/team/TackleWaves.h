@@ -12,6 +12,7 @@ struct TackleWave {
   int count = 0;
 
   bool contains(int slot) const;
+  bool operator==(const TackleWave&) const = default;
 };
 
 struct TackleWaveList {
@@ -22,6 +23,7 @@ struct TackleWaveList {
   bool contains(int slot) const;
   // Slots 0<->5 and 1<->4 swapped, 2 and 3 kept: the same defence for a run to the left.
   TackleWaveList mirrored() const;
+  bool operator==(const TackleWaveList&) const = default;
 };
 
 namespace TackleWaves {

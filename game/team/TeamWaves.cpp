@@ -64,7 +64,7 @@ void Team::completeWave(int slot) {
   }
   activateAndSendToTackle(freed ? freed : players[0]);
 
-  // Whoever the carrier has already run past turns and chases.
+  // Every defender still between the carrier and the goal goes for him.
   if (carrier) {
     const float carrierZ = carrier->getPosZ();
     const bool forward = opponent->attackDirection == AttackDirection::FORWARD;

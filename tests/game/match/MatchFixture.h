@@ -69,8 +69,10 @@ class FixedCareer : public CareerHook {
  public:
   TeamName userTeam() const override { return team; }
   int championCount() const override { return champions; }
+  float userCatchProbability() const override { return catchProbability; }
   TeamName team = TeamName::Team03;
   int champions = 0;
+  float catchProbability = 0.85f;
 };
 
 // A role that only remembers what it heard.
