@@ -27,8 +27,9 @@ std::string usageText() {
          "                      else ~/.local/share/sixman)\n"
          "  --screenshot FILE   render N frames and write the last one to FILE (PNG)\n"
          "  --viewer [CLIP]     show every animation clip in turn, or only CLIP\n"
-         "  --lineup PLAY       the match with both teams lined up for PLAY, the user's team\n"
-         "                      in possession (it kicks at a kick-off): " + content::lineUpPlayNames() + "\n"
+         "  --lineup PLAY       the match scene with both teams lined up for PLAY, one of\n"
+         "                      run, run1-run5, pass, pass1-pass5, fieldgoal, extrapoint,\n"
+         "                      kickoff (the user's team kicks), kickreturn (it receives)\n"
          "  --help              show this text\n";
 }
 

@@ -13,7 +13,8 @@ using game::OffensiveType;
 
 std::optional<LineUpPlay> parseLineUpPlay(std::string_view text) {
   if (text == "fieldgoal") return LineUpPlay{GameStep::NORMAL, OffensiveType::FIELD_GOAL, 0};
-  if (text == "kickoff") return LineUpPlay{GameStep::KICK_OFF, OffensiveType::RUN, 0};
+  if (text == "kickoff") return LineUpPlay{GameStep::KICK_OFF, OffensiveType::RUN, 0, false};
+  if (text == "kickreturn") return LineUpPlay{GameStep::KICK_OFF, OffensiveType::RUN, 0, true};
   if (text == "extrapoint") return LineUpPlay{GameStep::EXTRA_POINT, OffensiveType::FIELD_GOAL, 0};
   for (const auto& [name, type] : {std::pair{std::string_view("run"), OffensiveType::RUN},
                                    std::pair{std::string_view("pass"), OffensiveType::PASS}}) {
@@ -27,7 +28,7 @@ std::optional<LineUpPlay> parseLineUpPlay(std::string_view text) {
   return std::nullopt;
 }
 
-std::string lineUpPlayNames() { return "run, run1-run5, pass, pass1-pass5, fieldgoal, kickoff, extrapoint"; }
+std::string lineUpPlayNames() { return "run, run1-run5, pass, pass1-pass5, fieldgoal, extrapoint, kickoff, kickreturn"; }
 
 void lineUpTeams(game::Stadium& stadium, const LineUpPlay& play) {
   game::Team* user = stadium.blueTeam;
@@ -35,18 +36,16 @@ void lineUpTeams(game::Stadium& stadium, const LineUpPlay& play) {
   if (!user || !computer) return eng::Log::warning("line-up before the teams exist");
   stadium.gameStep = play.step;
   stadium.offensiveType = play.type;
-  // At a kick-off the user's side kicks; otherwise it has the ball.
-  const bool userHasBall = play.step != GameStep::KICK_OFF;
-  user->isOffensive = userHasBall;
-  computer->isOffensive = !userHasBall;
-  stadium.currentCtrlTeam = userHasBall ? user : computer;
+  user->isOffensive = play.userInPossession;
+  computer->isOffensive = !play.userInPossession;
+  game::Team* offence = play.userInPossession ? user : computer;
+  stadium.currentCtrlTeam = offence;
   stadium.downCount = 1;
-  stadium.scrimmageLine =
-      play.step == GameStep::EXTRA_POINT ? user->getExtraPointScrimmageLine() : user->getStartScrimmageLine();
+  stadium.scrimmageLine = play.step == GameStep::EXTRA_POINT ? offence->getExtraPointScrimmageLine()
+                                                             : offence->getStartScrimmageLine();
   stadium.setTargetLine();
   game::FormationController::setFormation(play.type, play.formation);
   // The defence lines up last: its markers hand the route runners their targets.
-  game::Team* offence = stadium.currentCtrlTeam;
   game::Team* defence = offence->opponent;
   offence->setFormation();
   defence->setFormation();

@@ -1,6 +1,6 @@
 #pragma once
-// Both teams lined up for one kind of play with the user's team in possession, as the
-// snap sets them up: used to look at the formations (sixman --screenshot --lineup PLAY).
+// Both teams lined up for one kind of play, as the snap sets them up: used to look at the
+// formations (sixman --screenshot FILE --lineup PLAY).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,9 +18,12 @@ struct LineUpPlay {
   game::GameStep step = game::GameStep::NORMAL;
   game::OffensiveType type = game::OffensiveType::RUN;
   int formation = 0;  // which run or pass preset (0..4)
+  // The user's team has the ball (at a kick-off: receives it).
+  bool userInPossession = true;
 };
 
-// "run", "pass", "fieldgoal", "kickoff", "extrapoint"; run and pass take a preset number
+// "run", "pass", "fieldgoal", "extrapoint" (the user's team has the ball), "kickoff" (the
+// user's team kicks) and "kickreturn" (it receives); run and pass take a preset number
 // 1..5 ("pass3"). Nothing for anything else.
 std::optional<LineUpPlay> parseLineUpPlay(std::string_view text);
 // The spellings parseLineUpPlay knows, for help texts.

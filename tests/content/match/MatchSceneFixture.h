@@ -1,0 +1,43 @@
+#pragma once
+// The match scene as the game builds it, on the headless engine.
+#include <gtest/gtest.h>
+
+#include "content/match/MatchScene.h"
+#include "engine/backends/headless/Harness.h"
+#include "game/core/GameController.h"
+#include "game/core/TimeScale.h"
+#include "game/match/Stadium.h"
+#include "game/match/hooks/MatchHooks.h"
+#include "game/players/RoleFactory.h"
+#include "game/team/FormationController.h"
+#include "game/team/Team.h"
+
+namespace testing_match_scene {
+
+using namespace game;
+
+class MatchSceneFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameController::resetSettings();
+    TimeScale::reset();
+    FormationController::resetAll();
+    GameController::userOpponetTeam = TeamName::Team09;
+    harness.loadScene(content::kMatchScene, [](eng::Scene& s) { content::buildMatchScene(s); });
+    stadium = Stadium::instance;
+    ASSERT_NE(stadium, nullptr);
+    blue = stadium->blueTeam;
+    red = stadium->redTeam;
+  }
+  void TearDown() override {
+    RoleFactory::setRoleMaker(nullptr);
+    MatchHooks::clear();
+  }
+
+  eng::Harness harness;
+  Stadium* stadium = nullptr;
+  Team* blue = nullptr;
+  Team* red = nullptr;
+};
+
+}  // namespace testing_match_scene
