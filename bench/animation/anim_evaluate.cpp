@@ -3,34 +3,15 @@
 // the animation step. Reports heap allocations per frame, which should be none once warm.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/support/AllocationCounter.h"
 #include "content/animation/CharacterRig.h"
 #include "content/animation/ClipCatalogue.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/backends/headless/Harness.h"
 #include "engine/scene/Object.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// GCC 12 takes free() inside a replacement operator delete for a mismatched pair, although
-// every pointer here came from the malloc above; the pairing is right by construction.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 static void BM_TwelvePlayersOneFrame(benchmark::State& state) {
   eng::Harness h;
@@ -51,14 +32,14 @@ static void BM_TwelvePlayersOneFrame(benchmark::State& state) {
   }
   eng::AnimationSystem& system = eng::AnimationSystem::of(h.engine());
   for (int warm = 0; warm < 10; ++warm) system.animate(1.0f / 60.0f);
-  const long long before = g_allocations.load();
+  const long long before = bench::allocationCount();
   long long frames = 0;
   for (auto _ : state) {
     system.animate(1.0f / 60.0f);
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
+      frames ? static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames) : 0.0;
   benchmark::DoNotOptimize(bodies.front()->time("footballer_defender_run"));
 }
 BENCHMARK(BM_TwelvePlayersOneFrame)->Unit(benchmark::kMicrosecond);

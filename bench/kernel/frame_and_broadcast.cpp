@@ -45,16 +45,17 @@ struct StadiumCounter : game::SingletonState<StadiumCounter, game::Stadium> {};
 void BM_BroadcastToFifteenReceivers(benchmark::State& state) {
   eng::Harness h;
   auto* stadium = h.scene().createObject("Stadium")->addComponent<game::Stadium>();
-  std::vector<std::unique_ptr<Counter>> roles;
+  std::vector<Counter*> roles;
   auto makeTeam = [&](const char* name) {
     auto* team = h.scene().createObject(name)->addComponent<game::Team>();
     team->stateMachine.setGlobalState(TeamCounter::getInstance());
     for (auto& slot : team->players) {
       slot = h.scene().createObject("p")->addComponent<game::Player>();
       slot->team = team;
-      roles.push_back(std::make_unique<Counter>());
-      roles.back()->start(*slot);
-      slot->currentRole = roles.back().get();
+      auto role = std::make_unique<Counter>();
+      role->start(*slot);
+      roles.push_back(role.get());
+      slot->currentRole = std::move(role);
     }
     return team;
   };

@@ -171,13 +171,13 @@ void AnimationController::playLoop(std::string_view clip) {
   if (isRunClip(currentLoopAnimName)) leanOut();
   blendOut(currentLoopAnimName);
   blendIn(clip);
-  currentLoopAnimName = std::string(clip);
+  currentLoopAnimName.assign(clip);
 }
 
 void AnimationController::playOnce(std::string_view clip, std::string_view moveClip) {
   crossFade(clip);
-  currentOnceAnimName = std::string(clip);
-  currentOnceMoveAnimName = std::string(moveClip);
+  currentOnceAnimName.assign(clip);
+  currentOnceMoveAnimName.assign(moveClip);
   if (!moveClip.empty()) startAnimationMove(moveClip);
 }
 
@@ -207,7 +207,7 @@ bool AnimationController::blendRun() {
   // Only the loop clip is blended out here; the leans stay as they are.
   if (currentLoopAnimName != clip) blendOut(currentLoopAnimName);
   blendIn(clip);
-  currentLoopAnimName = std::string(clip);
+  currentLoopAnimName.assign(clip);
   return true;
 }
 
@@ -246,7 +246,7 @@ void AnimationController::stopBlocked() {
 void AnimationController::runStop(bool bigStop) {
   const std::string_view clip = bigStop ? A::RUNSTOP_2 : A::RUNSTOP_1;
   crossFade(clip);
-  currentStopAnimName = std::string(clip);
+  currentStopAnimName.assign(clip);
 }
 
 bool AnimationController::isRunStopPlaying() {
@@ -330,8 +330,8 @@ void AnimationController::trip(Player& tackler) {
   crossFade(trips[row][column]);
   recoverFromAnimationMove();
   isTriping = true;  // leaving the previous move cleared it
-  currentOnceAnimName = std::string(trips[row][column]);
-  currentOnceMoveAnimName = std::string(moveTrips[row][column]);
+  currentOnceAnimName.assign(trips[row][column]);
+  currentOnceMoveAnimName.assign(moveTrips[row][column]);
   moveIsTrip_ = true;
   startAnimationMove(moveTrips[row][column]);
   moveIsTrip_ = false;
