@@ -125,15 +125,19 @@ TEST_F(RoleSwitching, AGroupSwitchLeavesEveryOldRoleBeforeAnyNewOneStarts) {
 }
 
 TEST_F(RoleSwitching, CommandsSetTheTargetThenTheRole) {
+  using Command = void (*)(Player&, Player&);
   struct Case {
-    void (Player::*command)(Player&);
+    Command command;
     RoleType role;
   };
-  for (const Case& c : {Case{&Player::pursue, RoleType::PURSUE}, Case{&Player::pushOther, RoleType::PUSH},
-                        Case{&Player::bePushed, RoleType::BE_PUSHED}, Case{&Player::attack, RoleType::ATTACK},
-                        Case{&Player::resistOther, RoleType::RESIST_EXTRA}}) {
+  const Case cases[] = {{[](Player& a, Player& b) { a.pursue(b); }, RoleType::PURSUE},
+                        {[](Player& a, Player& b) { a.pushOther(b); }, RoleType::PUSH},
+                        {[](Player& a, Player& b) { a.bePushed(b); }, RoleType::BE_PUSHED},
+                        {[](Player& a, Player& b) { a.attack(b); }, RoleType::ATTACK},
+                        {[](Player& a, Player& b) { a.resistOther(b); }, RoleType::RESIST_EXTRA}};
+  for (const Case& c : cases) {
     p->target = nullptr;
-    (p->*c.command)(*q);
+    c.command(*p, *q);
     EXPECT_EQ(p->target, q);
     EXPECT_TRUE(p->isRole(c.role)) << roleTypeName(c.role);
   }
