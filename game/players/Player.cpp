@@ -125,30 +125,16 @@ void Player::dropRole() {
   if (currentRole) RoleFactory::recycle(std::move(currentRole));
 }
 
-void Player::pursue(Player& other) {
+void Player::changeRoleAgainst(Player& other, RoleType type) {
   target = &other;
-  changeRole(RoleType::PURSUE);
+  changeRole(type);
 }
 
-void Player::pushOther(Player& other) {
-  target = &other;
-  changeRole(RoleType::PUSH);
-}
-
-void Player::bePushed(Player& other) {
-  target = &other;
-  changeRole(RoleType::BE_PUSHED);
-}
-
-void Player::attack(Player& other) {
-  target = &other;
-  changeRole(RoleType::ATTACK);
-}
-
-void Player::resistOther(Player& other) {
-  target = &other;
-  changeRole(RoleType::RESIST_EXTRA);
-}
+void Player::pursue(Player& other) { changeRoleAgainst(other, RoleType::PURSUE); }
+void Player::pushOther(Player& other) { changeRoleAgainst(other, RoleType::PUSH); }
+void Player::bePushed(Player& other) { changeRoleAgainst(other, RoleType::BE_PUSHED); }
+void Player::attack(Player& other) { changeRoleAgainst(other, RoleType::ATTACK); }
+void Player::resistOther(Player& other) { changeRoleAgainst(other, RoleType::RESIST_EXTRA); }
 
 void Player::moveToPos(const eng::Vec3& position) {
   targetPos = position;

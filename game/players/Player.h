@@ -198,6 +198,7 @@ class Player : public eng::Component {
   void onDestroy() override;
 
  private:
+  void changeRoleAgainst(Player& other, RoleType type);
   void applyRunStopRule();
   void testOffField();
   void showHeldBallWhenHolding();
