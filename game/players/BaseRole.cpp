@@ -80,7 +80,7 @@ eng::Vec3 BaseRole::getMoveAnimationVelocity() {
   return player->velocity();
 }
 
-AnimationController& BaseRole::animationCtrl() const { return *player->animationCtrl; }
+AnimationController& BaseRole::animationCtrl() const { return player->ensureAnimationCtrl(); }
 eng::Transform& BaseRole::transform() const { return player->transform(); }
 float& BaseRole::speed() const { return player->speed; }
 eng::Vec2& BaseRole::direction() const { return player->direction; }

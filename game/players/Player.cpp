@@ -18,13 +18,19 @@ Player::Player() { pendingRoleChanges_.reserve(4); }
 Player::~Player() = default;
 
 void Player::onCreate() {
+  ensureAnimationCtrl();
+  body_ = object().getComponent<eng::Rigidbody>();
+}
+
+AnimationController& Player::ensureAnimationCtrl() {
+  if (animationCtrl) return *animationCtrl;
   animationCtrl = object().getComponent<AnimationController>();
   if (!animationCtrl) {
     // Roles always have a driver to talk to; without the model it plays nothing.
     eng::Log::debug(object().name() + " has no animation controller");
     animationCtrl = object().addComponent<AnimationController>();
   }
-  body_ = object().getComponent<eng::Rigidbody>();
+  return *animationCtrl;
 }
 
 void Player::onDestroy() { dropRole(); }

@@ -103,6 +103,9 @@ class Player : public eng::Component {
   // The match pause: no per-frame or per-step work while set.
   bool isPaused = false;
 
+  // The driver on this object, looked up (or, missing, made inert) on first need.
+  AnimationController& ensureAnimationCtrl();
+
   // --- role switching ---
   // The first role of a play: the role current before gets neither exit nor recycling.
   void initRole(RoleType type);
