@@ -1,0 +1,33 @@
+#include "game/ui/UIScreen.h"
+
+#include "engine/scene/Object.h"
+#include "game/ui/MyButton.h"
+#include "game/ui/UIController.h"
+
+namespace game {
+
+void UIScreen::show() { object().setActive(true); }
+void UIScreen::hide() { object().setActive(false); }
+
+void UIScreen::enableButtons() {
+  for (const auto& b : buttons)
+    if (MyButton* button = b.get()) button->setState(ButtonState::Normal);
+}
+
+void UIScreen::disableButtons() {
+  for (const auto& b : buttons)
+    if (MyButton* button = b.get()) button->setState(ButtonState::Disable);
+}
+
+bool UIScreen::isShowing() const { return object().activeInHierarchy(); }
+
+bool UIScreen::canReadInput() const {
+  const UIController* c = UIController::instance;
+  return isShowing() && !(c && c->isChangingUI);
+}
+
+BackgroundType UIScreen::getBackgroundType() const { return screenLook(screen_).background; }
+UIHeadType UIScreen::getHeadType() const { return screenLook(screen_).head; }
+HeadTitleType UIScreen::getHeadTitleType() const { return screenTitle(screen_); }
+
+}  // namespace game
