@@ -57,6 +57,8 @@ void UIHeadVS::onStart() {
   normalHeight = 0.0f;
   outHeight = 0.12f;
   moveHeight = 0.12f;
+  showPicture(imgUserAddScore, false);
+  showPicture(imgOpponentAddScore, false);
   if (TeamLogo* logos = TeamLogo::instance) {
     if (eng::ScreenPicture* p = imgUserLogo.get()) p->texture = logos->getSmallLogo(UserCenter::getTeamName());
     if (eng::ScreenPicture* p = imgOpponentLogo.get()) p->texture = logos->getSmallLogo(GameController::userOpponetTeam);

@@ -20,14 +20,17 @@ void UIScreenCreator::show() {
 void UIScreenCreator::hide() {
   if (hideBeforeDestroy_)
     if (UIBase* s = screen()) s->hide();
-  if (creator.ojUI) releaseAssets_ = true;
+  if (creator.ojUI) {
+    releaseAssets_ = true;
+    dying_ = creator.ojUI;
+  }
   creator.desdroyUI();
 }
 
 void UIScreenCreator::onUpdate(float) {
-  // The screen is gone by now (destruction waits for the end of the frame): what only it
+  // Once the screen is really gone (destruction waits for the end of a frame), what only it
   // used can go too.
-  if (!releaseAssets_) return;
+  if (!releaseAssets_ || dying_) return;
   releaseAssets_ = false;
   eng::Engine::current().resources().unloadUnused();
 }

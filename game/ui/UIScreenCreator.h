@@ -38,6 +38,7 @@ class UIScreenCreator : public UIBase {
   ScreenId screen_;
   bool hideBeforeDestroy_;
   bool releaseAssets_ = false;
+  eng::Ref<eng::Object> dying_;
 };
 
 // The creators of the game's large screens, one scene singleton each.
