@@ -5,6 +5,7 @@
 #include "content/match/MatchScene.h"
 #include "content/showcase/ClipViewer.h"
 #include "content/showcase/Showcase.h"
+#include "content/ui/WidgetGallery.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/backends/sdl/SdlAudioDevice.h"
 #include "engine/backends/sdl/SdlBackend.h"
@@ -33,6 +34,8 @@ int runDesktop(const Options& o) {
   const bool screenshot = !o.screenshot.empty();
   eng::sdl::SdlConfig config;
   config.offscreen = screenshot;
+  config.width = o.width;
+  config.height = o.height;
   if (screenshot) config.fixedFrameTime = 1.0 / 60.0;
   eng::sdl::SdlBackend backend(config);
   if (!backend.open()) {
@@ -50,8 +53,10 @@ int runDesktop(const Options& o) {
   if (!screenshot) audio.open(engine.addSubsystem(std::make_unique<eng::AudioMixer>()));
   content::registerShowcaseScenes(engine.scenes(), o.viewerClip);
   content::registerMatchScene(engine.scenes(), content::MatchSceneOptions{content::parseLineUpPlay(o.lineUp)});
+  content::ui::registerWidgetGalleries(engine.scenes());
   int scene = o.viewer ? content::kClipViewerScene : content::kShowcaseScene;
   if (!o.lineUp.empty()) scene = content::kMatchScene;
+  if (!o.gallery.empty()) scene = o.gallery == "match" ? content::ui::kMatchGalleryScene : content::ui::kMenuGalleryScene;
   if (!engine.loadSceneNow(scene)) {
     eng::Log::error("desktop: the scene could not be loaded");
     return 1;

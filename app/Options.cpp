@@ -30,6 +30,8 @@ std::string usageText() {
          "  --lineup PLAY       the match scene with both teams lined up for PLAY, one of\n"
          "                      run, run1-run5, pass, pass1-pass5, fieldgoal, extrapoint,\n"
          "                      kickoff (the user's team kicks), kickreturn (it receives)\n"
+         "  --gallery [match]   show the screens' widgets (the menu look, or the match look)\n"
+         "  --size WxH          window and screenshot size in pixels (default 800x480)\n"
          "  --help              show this text\n";
 }
 
@@ -106,6 +108,22 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--viewer") {
       o.viewer = true;
       if (i + 1 < args.size() && !isOption(args[i + 1])) o.viewerClip = args[++i];
+    } else if (a == "--gallery") {
+      o.gallery = "menu";
+      if (i + 1 < args.size() && !isOption(args[i + 1])) o.gallery = args[++i];
+      if (o.gallery != "menu" && o.gallery != "match") r.error = "--gallery shows 'menu' or 'match', not '" + o.gallery + "'";
+    } else if (a == "--size") {
+      if (const std::string* v = needValue(i, a)) {
+        const std::size_t x = v->find('x');
+        const auto w = x == std::string::npos ? std::nullopt : eng::parseInt(v->substr(0, x));
+        const auto h = x == std::string::npos ? std::nullopt : eng::parseInt(v->substr(x + 1));
+        if (!w || !h || *w < 160 || *h < 120 || *w > 7680 || *h > 4320)
+          r.error = "--size needs WIDTHxHEIGHT between 160x120 and 7680x4320, not '" + *v + "'";
+        else {
+          o.width = *w;
+          o.height = *h;
+        }
+      }
     } else {
       r.error = "unknown option '" + a + "'";
     }

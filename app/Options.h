@@ -26,6 +26,11 @@ struct Options {
   std::string viewerClip;
   // The match scene with both teams lined up for this play (empty: not asked for).
   std::string lineUp;
+  // The widget gallery: "menu" or "match" (empty: not asked for).
+  std::string gallery;
+  // Window (and screenshot) size in pixels.
+  int width = 800;
+  int height = 480;
 };
 
 struct ParseResult {

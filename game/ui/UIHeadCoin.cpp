@@ -86,10 +86,15 @@ void UIHeadCoin::disableButtons() {
 
 void UIHeadCoin::pollVideo() {
   const bool ready = GameController::isVideoReady();
-  if (eng::ScreenPicture* p = guiMovie.get()) {
-    if (const auto& tex = MovieTextures[ready ? 0 : 1]) p->texture = tex;
+  MyButton* button = btMovie.get();
+  if (const auto& tex = MovieTextures[ready ? 0 : 1]) {
+    // Through the button when it is the button's picture, so its looks keep this face.
+    if (button && button->picture() == guiMovie.get())
+      button->changeMainTexture(tex);
+    else if (eng::ScreenPicture* p = guiMovie.get())
+      p->texture = tex;
   }
-  if (MyButton* b = btMovie.get()) {
+  if (MyButton* b = button) {
     if (ready && b->state == ButtonState::Disable) b->setState(ButtonState::Normal);
     if (!ready) b->setState(ButtonState::Disable);
   }
