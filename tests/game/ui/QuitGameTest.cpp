@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "engine/backends/headless/Harness.h"
+#include "game/progress/GameData.h"
+#include "game/progress/PreferenceStore.h"
+#include "game/ui/QuitGame.h"
+
+namespace game {
+namespace {
+
+TEST(QuitGame, TheBackKeySavesEverythingThenQuits) {
+  eng::Harness h;
+  PreferenceStore::setFilePath("");
+  h.scene().createObject("Quit")->addComponent<QuitGame>();
+  GameData::coins = 1234;
+  h.step(3);
+  EXPECT_FALSE(h.engine().quitRequested());
+  EXPECT_NE(PreferenceStore::getInt("coins", 0), 1234);
+  h.input().keyPress(h.engine().framesRun() + 1, eng::Key::Escape);
+  h.step();
+  EXPECT_TRUE(h.engine().quitRequested());
+  EXPECT_EQ(PreferenceStore::getInt("coins", 0), 1234);
+}
+
+}  // namespace
+}  // namespace game
