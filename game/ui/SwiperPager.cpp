@@ -9,6 +9,16 @@
 
 namespace game {
 
+void SwiperPager::setLayout(const PagerLayout& l) {
+  space = l.space;
+  originIndex = l.originIndex;
+  leftBoundry = l.leftBoundry;
+  rightBoundry = l.rightBoundry;
+  snapThreshold = l.snapThreshold;
+  snapFactor = l.snapFactor;
+  centreTolerance = l.centreTolerance;
+}
+
 int SwiperPager::centredPosition() const {
   for (int k = lowestPosition(); k <= highestPosition(); ++k)
     if (std::abs(middlePos - positionOf(k)) < centreTolerance) return k;

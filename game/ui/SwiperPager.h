@@ -20,6 +20,17 @@ namespace game {
 
 enum class SwiperState { STOP = 0, HAND_HOLD = 1, ALIGN_MOVE = 2 };
 
+// How a swiper's pages sit and settle.
+struct PagerLayout {
+  float space;            // distance between neighbouring pages
+  int originIndex;        // the page at position 0
+  float leftBoundry;      // the drag limits of the page position
+  float rightBoundry;
+  float snapThreshold;    // beyond this distance a glide speeds up to distance * factor
+  float snapFactor;
+  float centreTolerance;  // how near the middle a page counts as centred
+};
+
 class SwiperPager {
  public:
   // What the swiper that owns the pager decides and hears.
@@ -54,6 +65,7 @@ class SwiperPager {
   float snapFactor = 4.0f;
   float centreTolerance = 0.5f;
 
+  void setLayout(const PagerLayout& layout);
   int pageCount() const { return static_cast<int>(swiperItems.size()); }
   int lowestPosition() const { return -originIndex; }
   int highestPosition() const { return pageCount() - 1 - originIndex; }

@@ -6,11 +6,9 @@
 namespace game {
 
 UIAchievementsSwiper::UIAchievementsSwiper() {
-  pager.space = 1.0f;
-  pager.originIndex = 0;
-  pager.snapThreshold = 0.25f;
-  pager.snapFactor = 4.0f;
-  pager.centreTolerance = 0.5f;
+  // The drag limits follow the number of pages (layout()).
+  pager.setLayout({.space = 1.0f, .originIndex = 0, .leftBoundry = -outLength, .rightBoundry = outLength, .snapThreshold = 0.25f,
+                   .snapFactor = 4.0f, .centreTolerance = 0.5f});
 }
 
 void UIAchievementsSwiper::layout() {

@@ -5,13 +5,8 @@
 namespace game {
 
 UIChampionshipsSwiper::UIChampionshipsSwiper() {
-  pager.space = 0.4f;
-  pager.originIndex = 1;
-  pager.leftBoundry = -0.525f;
-  pager.rightBoundry = 0.525f;
-  pager.snapThreshold = 0.1f;
-  pager.snapFactor = 6.0f;
-  pager.centreTolerance = 0.2f;
+  pager.setLayout({.space = 0.4f, .originIndex = 1, .leftBoundry = -0.525f, .rightBoundry = 0.525f, .snapThreshold = 0.1f,
+                   .snapFactor = 6.0f, .centreTolerance = 0.2f});
 }
 
 void UIChampionshipsSwiper::onStart() { pager.placePages(); }

@@ -29,18 +29,13 @@ void UIHeadBase::hide() {
   state = STILL;
 }
 
-void UIHeadBase::startMoveOut(float time) {
-  moveHeight = outHeight - normalHeight;
-  setHeight(normalHeight);
-  state = MOVING_OUT;
-  moveTime = time * 0.5f;
-  disableButtons();
-}
+void UIHeadBase::startMoveOut(float time) { startMove(MOVING_OUT, normalHeight, time); }
+void UIHeadBase::startMoveIn(float time) { startMove(MOVING_IN, outHeight, time); }
 
-void UIHeadBase::startMoveIn(float time) {
+void UIHeadBase::startMove(int direction, float from, float time) {
   moveHeight = outHeight - normalHeight;
-  setHeight(outHeight);
-  state = MOVING_IN;
+  setHeight(from);
+  state = direction;
   moveTime = time * 0.5f;
   disableButtons();
 }

@@ -33,6 +33,7 @@ class UIHeadBase : public eng::Component {
 
  protected:
   void setHeight(float h);
+  void startMove(int direction, float from, float time);
   void moveBar(float deltaTime);
 };
 

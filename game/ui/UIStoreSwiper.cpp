@@ -14,13 +14,8 @@
 namespace game {
 
 UIStoreSwiper::UIStoreSwiper() : MonoInstance(ScreenId::UIStoreSwiper) {
-  pager.space = 1.0f;
-  pager.originIndex = 1;
-  pager.leftBoundry = -1.125f;
-  pager.rightBoundry = 1.125f;
-  pager.snapThreshold = 0.25f;
-  pager.snapFactor = 4.0f;
-  pager.centreTolerance = 0.5f;
+  pager.setLayout({.space = 1.0f, .originIndex = 1, .leftBoundry = -1.125f, .rightBoundry = 1.125f, .snapThreshold = 0.25f,
+                   .snapFactor = 4.0f, .centreTolerance = 0.5f});
 }
 
 void UIStoreSwiper::layout() {
