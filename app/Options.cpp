@@ -134,6 +134,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   if (r.error.empty() && o.team && !o.season) r.error = "--team needs --season";
   if (r.error.empty() && !o.lineUp.empty() && (o.headless || o.viewer))
     r.error = "--lineup shows the match scene, so it goes without --headless and --viewer";
+  if (r.error.empty() && !o.gallery.empty() && (o.headless || o.viewer || !o.lineUp.empty())) r.error = "--gallery needs a window of its own";
   return r;
 }
 

@@ -25,6 +25,11 @@ TEST(OptionsTest, RefusesWhatItCannotHonour) {
       {{"--headless", "--seed", "0x10"}, "--seed needs"},
       {{"--team"}, "--team needs a value"},
       {{"--sideways"}, "unknown option '--sideways'"},
+      {{"--gallery", "sideways"}, "--gallery shows 'menu' or 'match'"},
+      {{"--headless", "--gallery"}, "--gallery needs a window"},
+      {{"--size", "1280"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "100x100"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "x720"}, "--size needs WIDTHxHEIGHT"},
   };
   for (const RefusedCase& c : cases) {
     const ParseResult r = parseOptions(c.args);
@@ -41,6 +46,18 @@ TEST(OptionsTest, TakesTheWholeRangeOfSeedsAndFrames) {
   ASSERT_EQ(season.error, "");
   EXPECT_EQ(season.options.team, 15);
   EXPECT_EQ(season.options.dataDir, "/tmp/x");
+}
+
+TEST(OptionsTest, TheGalleryInAnySizeOfWindow) {
+  const ParseResult menu = parseOptions({"--gallery", "--size", "1280x720", "--screenshot", "g.png"});
+  ASSERT_EQ(menu.error, "");
+  EXPECT_EQ(menu.options.gallery, "menu");
+  EXPECT_EQ(menu.options.width, 1280);
+  EXPECT_EQ(menu.options.height, 720);
+  const ParseResult match = parseOptions({"--gallery", "match"});
+  ASSERT_EQ(match.error, "");
+  EXPECT_EQ(match.options.gallery, "match");
+  EXPECT_EQ(match.options.width, 800);
 }
 
 }  // namespace
