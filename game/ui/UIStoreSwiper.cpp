@@ -75,9 +75,9 @@ bool UIStoreSwiper::isPageButtonActived(int position) const {
   if (i < 0 || i >= static_cast<int>(uiList.size())) return false;
   const UIBase* page = uiList[static_cast<std::size_t>(i)].get();
   if (!page) return false;
-  std::vector<MyButton*> pressed;
-  page->object().getComponentsInChildren<MyButton>(pressed);
-  for (const MyButton* b : pressed)
+  pageButtons_.clear();
+  page->object().getComponentsInChildren<MyButton>(pageButtons_);
+  for (const MyButton* b : pageButtons_)
     if (b->state == ButtonState::Actived) return true;
   return false;
 }

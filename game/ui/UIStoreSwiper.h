@@ -58,6 +58,7 @@ class UIStoreSwiper : public MonoInstance<UIStoreSwiper, UIScreen>, private Swip
   void onStop(int position) override;
 
   bool laidOut_ = false;
+  mutable std::vector<MyButton*> pageButtons_;  // kept between frames: asked every frame a finger moves
 };
 
 }  // namespace game
