@@ -70,12 +70,11 @@ UIHeadBase* UIController::headerOf(UIHeadType type) const {
   return nullptr;
 }
 
-float UIController::curtainOpacity() const {
-  const eng::ScreenPicture* c = curtain.get();
-  return c ? c->colour.w : 0.0f;
-}
+float UIController::curtainOpacity() const { return curtainOpacity_; }
 
 void UIController::setCurtainOpacity(float opacity) {
+  // Kept here as well as on the picture, so a scene without a curtain still switches.
+  curtainOpacity_ = opacity;
   if (eng::ScreenPicture* c = curtain.get()) c->colour.w = opacity;
 }
 

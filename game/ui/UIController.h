@@ -95,6 +95,7 @@ class UIController : public MonoInstance<UIController>, public ScreensHook {
 
   eng::Ref<UIBase> displayedUI_;
   bool sceneLoadAsked_ = false;
+  float curtainOpacity_ = 0.0f;
 };
 
 }  // namespace game

@@ -127,3 +127,27 @@ TEST_F(HeaderBarsTest, AMoveAskedForOverASecondTakesHalfOfItAndHoldsTheButtonsTi
 
 }  // namespace
 }  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+TEST(TallScreens, TheQuarterAndItsSuffixMoveUpBesideEachOtherAbove1100Pixels) {
+  for (int height : {1100, 1200}) {
+    eng::Harness h;
+    eng::Screen::setSize(height * 2, height);
+    eng::Object* o = h.scene().createObject("UIHeadVS");
+    auto* vs = o->addComponent<UIHeadVS>();
+    vs->txtQuarter = addText(*o, "Quarter");
+    vs->txtQuarterPostfix = addText(*o, "Postfix");
+    for (MyText* t : {vs->txtQuarter.get(), vs->txtQuarterPostfix.get()}) t->transform().setLocalPosition({0.5f, 0.9f, 1.0f});
+    h.step();
+    const bool tall = height > 1100;
+    EXPECT_EQ(vs->txtQuarter->text()->anchor, tall ? eng::TextAnchor::MiddleRight : eng::TextAnchor::UpperLeft) << height;
+    EXPECT_EQ(vs->txtQuarterPostfix->text()->anchor, tall ? eng::TextAnchor::MiddleLeft : eng::TextAnchor::UpperLeft) << height;
+    EXPECT_FLOAT_EQ(vs->txtQuarter->transform().localPosition().y, tall ? 0.94f : 0.9f) << height;
+  }
+  eng::Screen::setSize(800, 480);
+}
+
+}  // namespace
+}  // namespace ui_test

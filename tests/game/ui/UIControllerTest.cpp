@@ -202,3 +202,19 @@ TEST_F(ScreenControllerTest, TheControllerIsTheMatchRulesScreenHook) {
 
 }  // namespace
 }  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+TEST(ScreenControllerAlone, ASceneWithoutCurtainOrHeadersStillSwitches) {
+  eng::Harness h;
+  auto* ui = h.scene().createObject("UIController")->addComponent<UIController>();
+  auto* a = h.scene().createObject("A")->addComponent<FakeScreen>();
+  h.step();
+  ui->changeUI(a, UIChangeType::FADE);
+  EXPECT_TRUE(h.runUntil([&] { return !ui->isChangingUI; }, 90));
+  EXPECT_TRUE(a->shown);
+}
+
+}  // namespace
+}  // namespace ui_test
