@@ -98,10 +98,10 @@ void UIController::startFade() {
   UIBase* last = lastUI.get();
   UIBase* next = currentUI.get();
   if (last) last->disableButtons();
-  // A switch that comes while another is still falling starts from where the curtain is.
-  const bool curtainUp = curtainCameraObject && curtainCameraObject->activeSelf();
+  // A switch that comes while another is still running starts from where the curtain is.
+  const bool running = curtainRunning();
   setCurtainActive(true);
-  setCurtainOpacity(curtainUp ? std::clamp(curtainOpacity(), 0.0f, CURTAIN_CLOSED) : 0.0f);
+  setCurtainOpacity(running ? std::clamp(curtainOpacity(), 0.0f, CURTAIN_CLOSED) : 0.0f);
   isHiding = true;
   isDelayOneFrame = false;
   if (eng::Time::timeScale() <= 0.0f) eng::Log::warning("a screen fade started while time stands still waits until time runs again");
@@ -110,6 +110,10 @@ void UIController::startFade() {
     if (UIHeadBase* h = headerOf(headOf(shown)); h && h->isShown() && h->state != UIHeadBase::MOVING_OUT)
       h->startMoveOut(HEADER_MOVE_TIME);
   if (eventListener) eventListener->onChangeEnter();
+}
+
+bool UIController::curtainRunning() const {
+  return isHiding || isDelayOneFrame || curtainOpacity_ > 0.0f || (curtainCameraObject && curtainCameraObject->activeSelf());
 }
 
 void UIController::stopCurtain() {
@@ -122,7 +126,7 @@ void UIController::stopCurtain() {
 
 void UIController::switchAtOnce() {
   // An immediate switch ends any fade still running, or its curtain would stay up.
-  const bool fadeCut = isHiding || isDelayOneFrame || (curtainCameraObject && curtainCameraObject->activeSelf());
+  const bool fadeCut = curtainRunning();
   if (fadeCut) stopCurtain();
   UIBase* shown = displayedUI_.get();
   if (shown && shown != currentUI.get()) {
@@ -197,7 +201,8 @@ void UIController::initUI(UIBase* ui, UIChangeType changeType) {
   lastUI.reset();
   currentUI.reset();
   changeUI(ui, changeType);
-  setCurtainOpacity(CURTAIN_CLOSED + 0.01f);
+  // Closed, so the first screen comes up behind it (an immediate switch has no curtain up).
+  if (changeType == UIChangeType::FADE) setCurtainOpacity(CURTAIN_CLOSED + 0.01f);
 }
 
 void UIController::backToPreUI() {

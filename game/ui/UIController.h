@@ -84,6 +84,7 @@ class UIController : public MonoInstance<UIController>, public ScreensHook {
   void startFade();
   void switchAtOnce();
   void stopCurtain();
+  bool curtainRunning() const;
   // Step 4 of a switch: the current screen, its background and its header.
   void showCurrentUI();
   void reachMidpoint();
