@@ -3,11 +3,9 @@
 // Reports heap allocations per frame, which should be none once warm.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
+#include "bench/support/CountingNew.h"
 #include "content/ui/WidgetGallery.h"
 #include "engine/backends/headless/Harness.h"
 #include "engine/input/InputState.h"
@@ -15,8 +13,6 @@
 #include "game/ui/UIAlignList.h"
 
 namespace {
-std::atomic<long long> g_allocations{0};
-
 // A finger held down on the carousel, swinging left and right about once a second.
 class SwingingFinger : public eng::InputProvider {
  public:
@@ -27,17 +23,6 @@ class SwingingFinger : public eng::InputProvider {
   }
 };
 }  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 static void BM_MenuScreenWithADraggedCarousel(benchmark::State& state) {
   eng::Harness h;
@@ -52,13 +37,13 @@ static void BM_MenuScreenWithADraggedCarousel(benchmark::State& state) {
     state.SkipWithError("the finger does not hold the carousel");
     return;
   }
-  const long long before = g_allocations.load();
+  const long long before = bench::allocationCount();
   long long frames = 0;
   for (auto _ : state) {
     h.step();
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
+      frames ? static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_MenuScreenWithADraggedCarousel)->Unit(benchmark::kMicrosecond);
