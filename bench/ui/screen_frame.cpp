@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "bench/support/CountingNew.h"
+#include "bench/support/AllocationCounter.h"
 #include "content/ui/WidgetGallery.h"
 #include "engine/backends/headless/Harness.h"
 #include "engine/input/InputState.h"
