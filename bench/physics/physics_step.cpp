@@ -3,11 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "content/physics/MatchCollisionMatrix.h"
 #include "engine/backends/headless/Harness.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,22 +18,6 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
-
-namespace {
-std::size_t g_allocations = 0;
-// Kept out of line so the compiler pairs the replaced new and delete, not malloc and free.
-[[gnu::noinline]] void* rawAllocate(std::size_t n) { return std::malloc(n ? n : 1); }
-[[gnu::noinline]] void rawRelease(void* p) { std::free(p); }
-}  // namespace
-
-// Counts heap allocations, to show that a warm step makes none.
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = rawAllocate(n)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { rawRelease(p); }
-void operator delete(void* p, std::size_t) noexcept { rawRelease(p); }
 
 namespace {
 
@@ -124,14 +107,14 @@ struct MatchWorld {
 void BM_MatchWorldStep(benchmark::State& state) {
   MatchWorld m;
   for (int i = 0; i < 500; ++i) m.step();  // warm: every pair and buffer seen once
-  const std::size_t before = g_allocations;
+  const long long before = bench::allocationCount();
   std::int64_t steps = 0;
   for (auto _ : state) {
     m.step();
     ++steps;
   }
   state.counters["allocations/step"] =
-      static_cast<double>(g_allocations - before) / static_cast<double>(std::max<std::int64_t>(steps, 1));
+      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(std::max<std::int64_t>(steps, 1));
   state.counters["colliders"] = static_cast<double>(m.world->colliderCount());
 }
 BENCHMARK(BM_MatchWorldStep);
