@@ -52,8 +52,9 @@ void BM_ShowcaseFrame(benchmark::State& state) {
     state.SkipWithError("showcase did not load");
     return;
   }
-  // Warm up: uploads, shader compiles, first-use allocations.
-  for (int i = 0; i < 60; ++i) {
+  // Warm up over more than one cycle of the showcase pass: uploads, shader compiles,
+  // first-use allocations, the longest trail.
+  for (int i = 0; i < 150; ++i) {
     engine.frame();
     backend.finish();
   }

@@ -26,6 +26,11 @@ void Bounds::expand(float amount) {
   max += Vec3(amount);
 }
 
+float Bounds::distanceTo(const Vec3& p) const {
+  if (empty) return 0.0f;
+  return glm::length(p - glm::clamp(p, min, max));
+}
+
 bool Bounds::contains(const Vec3& p) const {
   return !empty && p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y && p.z <= max.z;
 }

@@ -18,6 +18,8 @@ struct Bounds {
   void encapsulate(const Bounds& b);
   void expand(float amount);
   bool contains(const Vec3& p) const;
+  // How far `p` is from the nearest point of the box (0 inside it; 0 for an empty box).
+  float distanceTo(const Vec3& p) const;
   // The box around this box after `m` (all eight corners transformed).
   Bounds transformed(const Mat4& m) const;
 };

@@ -8,6 +8,7 @@ void Mesh::clear() {
   uvs.clear();
   colours.clear();
   indices.clear();
+  bones.clear();
   markChanged();
 }
 
@@ -36,6 +37,7 @@ bool Mesh::isValid() const {
   if (!normals.empty() && normals.size() != n) return false;
   if (!uvs.empty() && uvs.size() != n) return false;
   if (!colours.empty() && colours.size() != n) return false;
+  if (!bones.empty() && bones.size() != n) return false;
   if (indices.size() % 3 != 0) return false;
   for (std::uint32_t i : indices)
     if (i >= n) return false;

@@ -17,6 +17,8 @@ class Mesh {
   std::vector<Vec2> uvs;      // one per position, or empty
   std::vector<Vec4> colours;  // one per position, or empty (white)
   std::vector<std::uint32_t> indices;  // three per triangle
+  // One per position, or empty: which matrix of a skinned draw's palette moves the vertex.
+  std::vector<std::uint8_t> bones;
 
   std::size_t vertexCount() const { return positions.size(); }
   std::size_t triangleCount() const { return indices.size() / 3; }

@@ -28,11 +28,30 @@ class ScreenText : public Component {
 
   // The glyphs as they are drawn this frame (empty without a font).
   TextBlock layout() const;
+  // The glyphs placed around the anchor point at (0, 0), laid out again only when the text,
+  // the face, the size, the anchor, the alignment or the line spacing changed; draw them
+  // moved by anchorPoint(). Empty without a font.
+  const TextBlock& anchoredLayout() const;
+  // Where the anchor point is on the screen this frame, pixels.
+  Vec2 anchorPoint() const;
   float depth() const;
   std::shared_ptr<FontFace> face() const { return font ? font : FontFace::defaultFace(); }
 
   void onEnable() override;
   void onDisable() override;
+
+ private:
+  struct LaidOut {
+    std::string text;
+    std::shared_ptr<FontFace> face;
+    int fontSize = 0;
+    TextAnchor anchor = TextAnchor::UpperLeft;
+    TextAlignment alignment = TextAlignment::Left;
+    float lineSpacing = 0.0f;
+    TextBlock block;
+    bool valid = false;
+  };
+  mutable LaidOut laidOut_;
 };
 
 }  // namespace eng

@@ -2,7 +2,13 @@
 // Draws the render state with OpenGL ES 3.0: every enabled camera in depth order (its
 // viewport, clear mode, culling mask and target texture), then the screen pictures and
 // texts ordered by depth. Needs a current GL context.
+//
+// A camera draws the opaque world near to far, then the cut-outs (whose discard would spoil
+// the early depth test for what lies behind them), then the sky where nothing covers it,
+// then the blended surfaces far to near. Characters are skinned on the GPU: their batches
+// are uploaded once and moved by a palette of part matrices each frame.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,13 +16,13 @@
 #include "engine/backends/sdl/GlResources.h"
 #include "engine/backends/sdl/GlShaders.h"
 #include "engine/base/Math.h"
+#include "engine/render/SkinnedRenderer.h"
 
 namespace eng {
 class Camera;
 class Mesh;
 class ScreenPicture;
 class ScreenText;
-class SkinnedRenderer;
 struct Material;
 }
 
@@ -44,12 +50,17 @@ class GlRenderer {
  private:
   // One mesh with one material at one pose, ready to draw.
   struct Item {
-    std::shared_ptr<Mesh> mesh;      // uploaded and kept
-    const Mesh* streamed = nullptr;  // built this frame (trails)
+    const GpuMesh* gpu = nullptr;
     const Material* material = nullptr;
     Mat4 model{1.0f};
+    // Skinned batches take their matrices from the character's parts instead of `model`.
+    const SkinnedRenderer* skin = nullptr;
+    const SkinnedRenderer::Batch* batch = nullptr;
     float distance = 0.0f;
+    std::uint32_t order = 0;  // set when gathered
   };
+  void gather(const Camera& camera, const Mat4& viewProj, const Vec3& camPos);
+  void push(Item item);
   void drawCamera(const Camera& camera, int screenWidth, int screenHeight);
   void drawSky(const Mat4& viewProj, const Vec3& camPos);
   void drawItem(const Item& item, const Mat4& viewProj, const Vec3& camPos);
@@ -62,6 +73,7 @@ class GlRenderer {
   GLuint screenVao_ = 0, screenVbo_ = 0;
   bool ready_ = false;
   FrameStats stats_;
+  unsigned pass_ = 0;  // counts camera passes, so shared uniforms are set once a pass
   // Scratch kept between frames so drawing does not allocate once warm.
   struct Element {
     float depth;
@@ -69,20 +81,18 @@ class GlRenderer {
     ScreenPicture* picture;
     ScreenText* text;
   };
-  // A character's parts gathered into one mesh per material slot, once a frame, so a
-  // player costs three draws rather than one per bone.
-  struct MergedCharacter {
-    const SkinnedRenderer* renderer = nullptr;
-    std::array<std::unique_ptr<Mesh>, 3> slots;
+  struct ScreenBatch {
+    GLuint texture;
+    GLint first;
+    GLsizei count;
   };
-  const MergedCharacter& merged(const SkinnedRenderer& renderer);
-  std::vector<MergedCharacter> merged_;
-  std::size_t mergedUsed_ = 0;
   std::vector<Camera*> cameras_;
-  std::vector<Item> opaque_, transparent_;
-  std::vector<std::unique_ptr<Mesh>> trailMeshes_;
+  std::vector<Item> opaque_, cutout_, transparent_;
+  std::vector<std::shared_ptr<Mesh>> trailMeshes_;
+  std::array<Mat4, kSkinPaletteSize> palette_{};
   std::vector<Element> elements_;
   std::vector<float> screenVerts_;
+  std::vector<ScreenBatch> screenBatches_;
 };
 
 }  // namespace eng::gl

@@ -5,7 +5,7 @@
 namespace eng::gl {
 
 namespace {
-constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
+constexpr int kFloatsPerVertex = 13;  // position 3, normal 3, uv 2, colour 4, bone 1
 
 void deleteMesh(GpuMesh& g) {
   if (g.vao) glDeleteVertexArrays(1, &g.vao);
@@ -34,7 +34,6 @@ void GlResources::releaseAll() {
   targets_.clear();
   if (white_) glDeleteTextures(1, &white_);
   white_ = 0;
-  deleteMesh(stream_);
 }
 
 void GlResources::releaseUnused() {
@@ -66,17 +65,20 @@ void GlResources::releaseUnused() {
 
 void GlResources::upload(const Mesh& m, GpuMesh& g) {
   const std::size_t n = m.positions.size();
-  std::vector<float> data(n * kFloatsPerVertex);
+  std::vector<float>& data = vertexData_;
+  data.resize(n * kFloatsPerVertex);
   for (std::size_t i = 0; i < n; ++i) {
     float* v = &data[i * kFloatsPerVertex];
     const Vec3 p = m.positions[i];
     const Vec3 nrm = i < m.normals.size() ? m.normals[i] : kUp;
     const Vec2 uv = i < m.uvs.size() ? m.uvs[i] : Vec2(0.0f);
     const Vec4 c = i < m.colours.size() ? m.colours[i] : Vec4(1.0f);
+    const float bone = i < m.bones.size() ? static_cast<float>(m.bones[i]) : 0.0f;
     v[0] = p.x; v[1] = p.y; v[2] = p.z;
     v[3] = nrm.x; v[4] = nrm.y; v[5] = nrm.z;
     v[6] = uv.x; v[7] = uv.y;
     v[8] = c.x; v[9] = c.y; v[10] = c.z; v[11] = c.w;
+    v[12] = bone;
   }
   if (!g.vao) {
     glGenVertexArrays(1, &g.vao);
@@ -97,6 +99,7 @@ void GlResources::upload(const Mesh& m, GpuMesh& g) {
   attrib(1, 3, 3);
   attrib(2, 2, 6);
   attrib(3, 4, 8);
+  attrib(4, 1, 12);
   glBindVertexArray(0);
   g.indexCount = static_cast<GLsizei>(m.indices.size());
 }
@@ -117,12 +120,6 @@ const GpuMesh* GlResources::mesh(const std::shared_ptr<Mesh>& m) {
     e.version = m->version();
   }
   return e.valid ? &e.gpu : nullptr;
-}
-
-const GpuMesh* GlResources::stream(const Mesh& m) {
-  if (!m.isValid() || m.indices.empty()) return nullptr;
-  upload(m, stream_);
-  return &stream_;
 }
 
 GLuint GlResources::white() {

@@ -1,10 +1,12 @@
 #pragma once
 // Graphics-side copies of meshes and textures, uploaded on first use and again when their
-// version changes; entries whose source is gone are released once a frame.
+// version changes; entries whose source is gone are released once a frame. Every mesh has
+// buffers of its own, so a mesh that does not change is never sent again.
 #include <GLES3/gl3.h>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -34,8 +36,6 @@ class GlResources {
   // The framebuffer of a render texture, made on first use.
   const GpuTarget* target(const std::shared_ptr<RenderTexture>& texture);
   GLuint white();
-  // Uploads `mesh` into a reusable streaming buffer (trails and other per-frame geometry).
-  const GpuMesh* stream(const Mesh& mesh);
 
  private:
   struct MeshEntry {
@@ -54,14 +54,14 @@ class GlResources {
     std::weak_ptr<RenderTexture> source;
     GpuTarget gpu;
   };
-  static void upload(const Mesh& m, GpuMesh& gpu);
+  void upload(const Mesh& m, GpuMesh& gpu);
   void uploadTexture(const Texture& t, GLuint id);
 
   std::map<const Mesh*, MeshEntry> meshes_;
   std::map<const Texture*, TextureEntry> textures_;
   std::map<const RenderTexture*, TargetEntry> targets_;
   GLuint white_ = 0;
-  GpuMesh stream_;
+  std::vector<float> vertexData_;  // kept between uploads
 };
 
 }  // namespace eng::gl

@@ -1,6 +1,9 @@
 #include "engine/backends/sdl/GlShaders.h"
 
+#include <string>
 #include <vector>
+
+#include "engine/base/Log.h"
 
 namespace eng::gl {
 
@@ -11,18 +14,30 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColour;
-uniform mat4 uModel;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
 uniform vec4 uTexST;
+#ifdef SKINNED
+// The parts are rigid and scaled evenly, so a matrix's upper 3x3 turns normals too.
+layout(location = 4) in float aBone;
+uniform mat4 uBones[PALETTE];
+#else
+uniform mat4 uModel;
+uniform mat3 uNormalMat;
+#endif
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColour;
 out vec3 vWorld;
 void main() {
+#ifdef SKINNED
+  mat4 m = uBones[int(aBone + 0.5)];
+  vec4 w = m * vec4(aPos, 1.0);
+  vNormal = mat3(m) * aNormal;
+#else
   vec4 w = uModel * vec4(aPos, 1.0);
-  vWorld = w.xyz;
   vNormal = uNormalMat * aNormal;
+#endif
+  vWorld = w.xyz;
   vUv = aUv * uTexST.xy + uTexST.zw;
   vColour = aColour;
   gl_Position = uViewProj * w;
@@ -133,11 +148,12 @@ GLuint compile(GLenum type, const std::string& source, std::string& error) {
   return s;
 }
 
-GLuint link(const std::string& vs, const std::string& fs, std::string& error) {
-  const std::string head = "#version 300 es\n";
+// Both sources get the version line and `defines` in front of them.
+GLuint link(const std::string& defines, const char* vs, const char* fs, std::string& error) {
+  const std::string head = "#version 300 es\n" + defines;
   const GLuint v = compile(GL_VERTEX_SHADER, head + vs, error);
   if (!v) return 0;
-  const GLuint f = compile(GL_FRAGMENT_SHADER, fs.rfind("#version", 0) == 0 ? fs : head + fs, error);
+  const GLuint f = compile(GL_FRAGMENT_SHADER, head + fs, error);
   if (!f) {
     glDeleteShader(v);
     return 0;
@@ -162,13 +178,17 @@ GLuint link(const std::string& vs, const std::string& fs, std::string& error) {
   return p;
 }
 
-bool buildWorld(WorldProgram& w, bool lit, bool cutout, std::string& error) {
-  const std::string fs = std::string("#version 300 es\n") + (lit ? "#define LIT 1\n" : "") + (cutout ? "#define CUTOUT 1\n" : "") + kWorldFragment;
-  w.id = link(kWorldVertex, fs, error);
+bool buildWorld(WorldProgram& w, WorldVariant variant, std::string& error) {
+  std::string defines;
+  if (variant.lit) defines += "#define LIT 1\n";
+  if (variant.cutout) defines += "#define CUTOUT 1\n";
+  if (variant.skinned) defines += "#define SKINNED 1\n#define PALETTE " + std::to_string(kSkinPaletteSize) + "\n";
+  w.id = link(defines, kWorldVertex, kWorldFragment, error);
   if (!w.id) return false;
   w.model = glGetUniformLocation(w.id, "uModel");
   w.viewProj = glGetUniformLocation(w.id, "uViewProj");
   w.normalMat = glGetUniformLocation(w.id, "uNormalMat");
+  w.bones = glGetUniformLocation(w.id, "uBones");
   w.texST = glGetUniformLocation(w.id, "uTexST");
   w.tex = glGetUniformLocation(w.id, "uTex");
   w.colour = glGetUniformLocation(w.id, "uColour");
@@ -183,30 +203,56 @@ bool buildWorld(WorldProgram& w, bool lit, bool cutout, std::string& error) {
   return true;
 }
 
-}  // namespace
-
-bool buildPrograms(Programs& out, std::string& error) {
-  if (!buildWorld(out.lit, true, false, error) || !buildWorld(out.unlit, false, false, error) ||
-      !buildWorld(out.litCutout, true, true, error) || !buildWorld(out.unlitCutout, false, true, error))
-    return false;
-  out.screen.id = link(kScreenVertex, kScreenFragment, error);
-  if (!out.screen.id) return false;
-  out.screen.screen = glGetUniformLocation(out.screen.id, "uScreen");
-  out.screen.tex = glGetUniformLocation(out.screen.id, "uTex");
-  out.sky.id = link(kSkyVertex, kSkyFragment, error);
-  if (!out.sky.id) return false;
-  out.sky.invViewProj = glGetUniformLocation(out.sky.id, "uInvViewProj");
-  out.sky.camPos = glGetUniformLocation(out.sky.id, "uCamPos");
-  out.sky.top = glGetUniformLocation(out.sky.id, "uTop");
-  out.sky.horizon = glGetUniformLocation(out.sky.id, "uHorizon");
-  out.sky.ground = glGetUniformLocation(out.sky.id, "uGround");
+bool buildScreen(ScreenProgram& p, std::string& error) {
+  p.id = link("", kScreenVertex, kScreenFragment, error);
+  if (!p.id) return false;
+  p.screen = glGetUniformLocation(p.id, "uScreen");
+  p.tex = glGetUniformLocation(p.id, "uTex");
   return true;
 }
 
-void destroyPrograms(Programs& p) {
-  for (GLuint id : {p.lit.id, p.unlit.id, p.litCutout.id, p.unlitCutout.id, p.screen.id, p.sky.id})
-    if (id) glDeleteProgram(id);
-  p = Programs{};
+bool buildSky(SkyProgram& p, std::string& error) {
+  p.id = link("", kSkyVertex, kSkyFragment, error);
+  if (!p.id) return false;
+  p.invViewProj = glGetUniformLocation(p.id, "uInvViewProj");
+  p.camPos = glGetUniformLocation(p.id, "uCamPos");
+  p.top = glGetUniformLocation(p.id, "uTop");
+  p.horizon = glGetUniformLocation(p.id, "uHorizon");
+  p.ground = glGetUniformLocation(p.id, "uGround");
+  return true;
+}
+
+}  // namespace
+
+template <typename Program, typename Build>
+Program* Programs::ensureBuilt(State& state, Program& program, Build&& build) {
+  if (state == State::NotBuilt) {
+    std::string error;
+    state = build(program, error) ? State::Built : State::Failed;
+    if (state == State::Failed) Log::error("renderer: " + error);
+  }
+  return state == State::Built ? &program : nullptr;
+}
+
+WorldProgram* Programs::world(WorldVariant variant) {
+  const auto i = static_cast<std::size_t>(variant.index());
+  return ensureBuilt(worldState_[i], world_[i], [variant](WorldProgram& p, std::string& e) { return buildWorld(p, variant, e); });
+}
+
+ScreenProgram* Programs::screen() { return ensureBuilt(screenState_, screen_, buildScreen); }
+
+SkyProgram* Programs::sky() { return ensureBuilt(skyState_, sky_, buildSky); }
+
+void Programs::destroy() {
+  for (WorldProgram& w : world_)
+    if (w.id) glDeleteProgram(w.id);
+  if (screen_.id) glDeleteProgram(screen_.id);
+  if (sky_.id) glDeleteProgram(sky_.id);
+  world_ = {};
+  worldState_ = {};
+  screen_ = {};
+  sky_ = {};
+  screenState_ = skyState_ = State::NotBuilt;
 }
 
 }  // namespace eng::gl

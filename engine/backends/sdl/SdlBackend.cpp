@@ -1,6 +1,5 @@
 #include "engine/backends/sdl/SdlBackend.h"
 
-#include <GLES3/gl3.h>
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -117,7 +116,9 @@ bool SdlBackend::open() {
 void SdlBackend::close() {
   if (context_) {
     SDL_GL_MakeCurrent(window_, context_);
-  keepGraphicsDriversLoaded();
+    keepGraphicsDriversLoaded();
+    if (inFlight_) glDeleteSync(inFlight_);
+    inFlight_ = nullptr;
     renderer_.shutdown();
     SDL_GL_DeleteContext(context_);
     context_ = nullptr;
@@ -229,6 +230,19 @@ void SdlBackend::present() {
     }
   }
   SDL_GL_SwapWindow(window_);
+  waitForPreviousFrame();
+}
+
+void SdlBackend::waitForPreviousFrame() {
+  // One frame may be drawing while the next is prepared, as behind a swap on a screen; a
+  // driver that never blocks (the offscreen one) would otherwise let queued frames, and
+  // the buffers they hold, pile up without end.
+  constexpr GLuint64 kPatienceNs = 2'000'000'000;
+  if (inFlight_) {
+    glClientWaitSync(inFlight_, GL_SYNC_FLUSH_COMMANDS_BIT, kPatienceNs);
+    glDeleteSync(inFlight_);
+  }
+  inFlight_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void SdlBackend::finish() {

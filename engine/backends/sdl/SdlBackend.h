@@ -2,6 +2,7 @@
 // The desktop platform: an SDL2 window with an OpenGL ES 3.0 context, its events as the
 // engine's input, the render state drawn every frame, screenshots. Also runs without a
 // display through SDL's offscreen video driver (EGL), for tests and screenshots.
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -62,6 +63,7 @@ class SdlBackend : public Backend {
 
  private:
   void close();
+  void waitForPreviousFrame();
   void refreshSize();
   void openGamepads();
 
@@ -81,6 +83,8 @@ class SdlBackend : public Backend {
   int capturedHeight_ = 0;
   bool captureWritten_ = false;
   int glErrorsReported_ = 0;
+  // The fence after the last presented frame: the next present waits for it.
+  GLsync inFlight_ = nullptr;
 };
 
 }  // namespace eng::sdl
