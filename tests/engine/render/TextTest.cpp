@@ -79,6 +79,43 @@ TEST_F(TextLayoutTest, ScreenTextLaysOutAtItsPositionAndOffset) {
   EXPECT_NEAR(b.bounds.yMax(), 470.0f, 1e-3f);
 }
 
+TEST_F(TextLayoutTest, ScreenTextIsLaidOutAgainOnlyWhenWhatShapesItChanges) {
+  eng::Screen::setSize(800, 480);
+  eng::Harness h;
+  h.loadScene(0, [](eng::Scene&) {});
+  eng::Object* o = h.scene().createObject("Clock");
+  o->transform().setPosition({0.25f, 0.5f, 0.0f});
+  auto* t = o->addComponent<eng::ScreenText>();
+  t->text = "12:00";
+  t->fontSize = 20;
+  const eng::TextBlock& first = t->anchoredLayout();
+  const eng::Rect firstBounds = first.bounds;
+  ASSERT_EQ(first.quads.size(), 5u);
+
+  // Moving the text moves its anchor point only; the glyphs around it stay as they were.
+  o->transform().setPosition({0.75f, 0.5f, 0.0f});
+  EXPECT_EQ(&t->anchoredLayout(), &first);
+  EXPECT_EQ(t->anchoredLayout().bounds, firstBounds);
+  EXPECT_NEAR(t->layout().bounds.x, 600.0f, 1e-3f);
+
+  // Each of these changes what the glyphs are or where they sit around the anchor.
+  t->text = "12:00:5";
+  EXPECT_EQ(t->anchoredLayout().quads.size(), 7u);
+  t->fontSize = 40;
+  EXPECT_GT(t->anchoredLayout().bounds.height, firstBounds.height * 1.5f);
+  t->anchor = eng::TextAnchor::UpperRight;
+  EXPECT_NEAR(t->anchoredLayout().bounds.xMax(), 0.0f, 1e-3f);
+  t->text = "1\n2";
+  t->lineSpacing = 2.0f;
+  const float tall = t->anchoredLayout().bounds.height;
+  t->lineSpacing = 1.0f;
+  EXPECT_LT(t->anchoredLayout().bounds.height, tall);
+  t->font = eng::FontFace::system("DejaVuSans");
+  if (t->font) {
+    EXPECT_EQ(t->anchoredLayout().atlas, t->font->atlas(40).texture());
+  }
+}
+
 TEST_F(TextLayoutTest, RenderedWordsHaveInkOnlyWhereTheLettersAre) {
   auto tex = face->renderText("50", 64, 2);
   ASSERT_GT(tex->width(), 40);

@@ -98,4 +98,71 @@ TEST(SkinnedRenderer, PartsFollowTheirBonesAndMaterialsArePerCharacter) {
   EXPECT_TRUE(r->worldBounds().empty);
 }
 
+// The parts of a slot go into one batch whose vertices stay in their part's frame and name
+// their part, so the palette of part matrices puts every vertex where its bone carries it.
+TEST(SkinnedRenderer, BatchesGatherEachSlotAndFollowPartChanges) {
+  eng::Harness h;
+  h.loadScene(0, [](eng::Scene&) {});
+  eng::Object* root = h.scene().createObject("Player");
+  eng::Object* upper = h.scene().createObject("upper", root);
+  eng::Object* lower = h.scene().createObject("lower", upper);
+  upper->transform().setLocalPosition({0, 1, 0});
+  lower->transform().setLocalPosition({0, -0.5f, 0});
+  upper->transform().setLocalEulerAngles({0, 0, 90});
+  auto cube = [](float size) {
+    auto m = std::make_shared<eng::Mesh>();
+    eng::MeshBuilder b(*m);
+    b.box({0, 0, 0}, {size, size, size});
+    b.finish();
+    return m;
+  };
+  auto small = cube(0.1f), big = cube(0.3f);
+  auto* r = root->addComponent<eng::SkinnedRenderer>();
+  r->addPart(*upper, big, eng::SkinnedRenderer::Kit);
+  r->addPart(*lower, small, eng::SkinnedRenderer::Skin, glm::translate(eng::Mat4(1.0f), Vec3(0, -0.2f, 0)));
+  r->addPart(*lower, big, eng::SkinnedRenderer::Kit);
+
+  const auto& batches = r->batches();
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_EQ(batches[0].slot, eng::SkinnedRenderer::Kit);
+  EXPECT_EQ(batches[0].parts, (std::vector<std::uint32_t>{0, 2}));
+  EXPECT_EQ(batches[1].slot, eng::SkinnedRenderer::Skin);
+  for (const auto& batch : batches) {
+    const eng::Mesh& mesh = *batch.mesh;
+    ASSERT_TRUE(mesh.isValid());
+    ASSERT_EQ(mesh.bones.size(), mesh.positions.size());
+    // Each vertex is its part's own vertex, naming the part's place in the palette.
+    std::size_t v = 0;
+    for (std::size_t k = 0; k < batch.parts.size(); ++k)
+      for (const Vec3& p : r->parts()[batch.parts[k]].mesh->positions) {
+        ASSERT_EQ(mesh.bones[v], k);
+        EXPECT_EQ(mesh.positions[v], p);
+        ++v;
+      }
+    EXPECT_EQ(v, mesh.positions.size());
+  }
+  // The skin part hangs 0.2 below `lower`, which sits 0.5 along the swung-out upper bone.
+  eng::Mat4 skin;
+  ASSERT_TRUE(r->partMatrix(1, skin));
+  EXPECT_NEAR(skin[3].x, 0.7f, 1e-5f);
+  EXPECT_NEAR(skin[3].y, 1.0f, 1e-5f);
+
+  // Gathered once; again after a part or a part's mesh changes.
+  const eng::Mesh* kitMesh = batches[0].mesh.get();
+  EXPECT_EQ(r->batches()[0].mesh.get(), kitMesh);
+  small->markChanged();
+  EXPECT_NE(r->batches()[0].mesh.get(), kitMesh);
+  r->addPart(*upper, small, eng::SkinnedRenderer::Number);
+  EXPECT_EQ(r->batches().size(), 3u);
+  r->clearParts();
+  EXPECT_TRUE(r->batches().empty());
+
+  // More parts than one draw's palette holds spill into a second batch of the same slot.
+  for (std::size_t i = 0; i < eng::SkinnedRenderer::kMaxBatchParts + 3; ++i) r->addPart(*upper, small, eng::SkinnedRenderer::Kit);
+  ASSERT_EQ(r->batches().size(), 2u);
+  EXPECT_EQ(r->batches()[0].parts.size(), eng::SkinnedRenderer::kMaxBatchParts);
+  EXPECT_EQ(r->batches()[1].parts.size(), 3u);
+  EXPECT_EQ(r->batches()[1].mesh->bones.back(), 2u);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "content/showcase/Showcase.h"
 #include "content/teams/TeamData.h"
 #include "engine/backends/sdl/SdlBackend.h"
+#include "engine/base/ProcessMemory.h"
 #include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
@@ -102,6 +103,46 @@ TEST_F(OffscreenRender, ShowcaseShowsTurfLinesAndBothKits) {
     }
   EXPECT_GT(bluePixels, 1500) << "blue jerseys: " << bluePixels;
   EXPECT_GT(redPixels, 200) << "red jerseys: " << redPixels;
+}
+
+// Rebuilds a mesh every frame, as route lines and trails do: many layers over one patch of
+// ground, so drawing a frame takes the rasteriser longer than preparing the next one.
+struct Rippling : eng::Component {
+  std::shared_ptr<eng::Mesh> mesh;
+  int frame = 0;
+  void onUpdate(float) override {
+    mesh->clear();
+    eng::MeshBuilder b(*mesh);
+    const float lift = 0.01f * static_cast<float>(++frame % 10);
+    for (int i = 0; i < 1000; ++i) {
+      const float x = static_cast<float>(i % 30) * 0.5f, z = static_cast<float>(i / 30) * 0.5f;
+      b.groundRect(x, z, x + 4.0f, z + 4.0f, lift);
+    }
+    b.finish();
+  }
+};
+
+// A long offscreen run holds its memory: each frame waits for the one before, as behind a
+// swap on a screen, and meshes that did not change are not sent again.
+TEST_F(OffscreenRender, LongRunsKeepTheirMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine on purpose";
+#endif
+  content::registerShowcaseScenes(engine->scenes());
+  ASSERT_TRUE(engine->loadSceneNow(content::kShowcaseScene));
+  eng::Object* ground = engine->scenes().activeScene().createObject("Ripples");
+  ground->transform().setPosition({-10.0f, 0.05f, -30.0f});
+  auto* ripples = ground->addComponent<Rippling>();
+  ripples->mesh = std::make_shared<eng::Mesh>();
+  ground->addComponent<eng::MeshRenderer>(ripples->mesh, eng::Material::make({1, 1, 1, 1}, eng::ShaderKind::Unlit));
+  engine->run(30);
+  const std::size_t warm = eng::residentBytes();
+  if (warm == 0) GTEST_SKIP() << "the resident size cannot be read here";
+  engine->run(150);
+  const std::size_t after = eng::residentBytes();
+  constexpr std::size_t kSlack = 8u << 20;
+  EXPECT_LT(after, warm + kSlack) << "resident " << (warm >> 20) << " MB after warming up, " << (after >> 20)
+                                  << " MB 150 frames later";
 }
 
 std::shared_ptr<eng::Mesh> box() {
