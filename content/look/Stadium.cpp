@@ -152,7 +152,6 @@ void buildStands(eng::Scene& scene, eng::Object& root, const StadiumLook& look) 
   auto grain = makeGrainTexture();
   auto structureMat = eng::Material::make(Vec4(1.0f), eng::ShaderKind::Lit, "stands");
   structureMat->texture = grain;
-  structureMat->doubleSided = true;
   addMesh(*scene.createObject("Stands", &root), structureMesh, structureMat);
 
   eng::Object* crowdRoot = scene.createObject("Crowd", &root);
@@ -161,17 +160,17 @@ void buildStands(eng::Scene& scene, eng::Object& root, const StadiumLook& look) 
     auto mat = eng::Material::make(Vec4(1.0f), eng::ShaderKind::Lit, "crowd");
     mat->texture = makeCrowdTexture(v, homeColour, awayColour);
     mat->alphaCutoff = 0.5f;
-    mat->doubleSided = true;
     addMesh(*scene.createObject("CrowdRows" + std::to_string(v), crowdRoot), crowdMeshes[v], mat);
   }
 
-  // Boards: one long strip just in front of the wall, the words repeating along it.
+  // Boards: one long strip just in front of the wall, the words repeating along it, facing
+  // the field (the corners run the other way round to the words).
   auto boards = std::make_shared<eng::Mesh>();
   eng::MeshBuilder bb(*boards);
   const float by0 = 0.15f, by1 = 1.05f, inset = 0.02f;
   auto strip = [&](const Vec3& a, const Vec3& b2, float len) {
     const float u = len / 12.0f;
-    bb.quad({a.x, by0, a.z}, {b2.x, by0, b2.z}, {b2.x, by1, b2.z}, {a.x, by1, a.z}, Vec2(0, 1), Vec2(u, 1), Vec2(u, 0), Vec2(0, 0));
+    bb.quad({b2.x, by0, b2.z}, {a.x, by0, a.z}, {a.x, by1, a.z}, {b2.x, by1, b2.z}, Vec2(u, 1), Vec2(0, 1), Vec2(0, 0), Vec2(u, 0));
   };
   strip({kWallX - inset, 0, kWallZ}, {kWallX - inset, 0, -kWallZ}, 2.0f * kWallZ);
   strip({-kWallX + inset, 0, -kWallZ}, {-kWallX + inset, 0, kWallZ}, 2.0f * kWallZ);
@@ -189,7 +188,6 @@ void buildStands(eng::Scene& scene, eng::Object& root, const StadiumLook& look) 
   board->markChanged();
   auto boardMat = eng::Material::make(Vec4(1.0f), eng::ShaderKind::Unlit, "boards");
   boardMat->texture = board;
-  boardMat->doubleSided = true;
   addMesh(*scene.createObject("Boards", &root), boards, boardMat);
 }
 
@@ -222,9 +220,7 @@ void buildLights(eng::Scene& scene, eng::Object& root) {
   t.finish();
   l.finish();
   addMesh(*scene.createObject("LightTowers", &root), towers, eng::Material::make(Vec4(1.0f), eng::ShaderKind::Lit, "towers"));
-  auto lampMat = eng::Material::make(Vec4(1.0f), eng::ShaderKind::Unlit, "lamps");
-  lampMat->doubleSided = true;
-  addMesh(*scene.createObject("Lamps", &root), lamps, lampMat);
+  addMesh(*scene.createObject("Lamps", &root), lamps, eng::Material::make(Vec4(1.0f), eng::ShaderKind::Unlit, "lamps"));
 }
 
 }  // namespace

@@ -9,6 +9,9 @@ namespace eng::gl {
 
 namespace {
 
+// Surfaces are flat-faced, so lighting a vertex lights its whole face: it is worked out per
+// vertex, for the front and for the back (double-sided surfaces show either), and the
+// fragments only pick one.
 const char* const kWorldVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -24,7 +27,18 @@ uniform mat4 uBones[PALETTE];
 uniform mat4 uModel;
 uniform mat3 uNormalMat;
 #endif
-out vec3 vNormal;
+#ifdef LIT
+uniform vec3 uSunDir;
+uniform vec3 uSunColour;
+uniform vec3 uAmbSky;
+uniform vec3 uAmbGround;
+out vec3 vLightFront;
+out vec3 vLightBack;
+vec3 lightFor(vec3 n) {
+  float d = max(dot(n, -uSunDir), 0.0);
+  return mix(uAmbGround, uAmbSky, n.y * 0.5 + 0.5) + uSunColour * d;
+}
+#endif
 out vec2 vUv;
 out vec4 vColour;
 out vec3 vWorld;
@@ -32,10 +46,15 @@ void main() {
 #ifdef SKINNED
   mat4 m = uBones[int(aBone + 0.5)];
   vec4 w = m * vec4(aPos, 1.0);
-  vNormal = mat3(m) * aNormal;
+  vec3 normal = mat3(m) * aNormal;
 #else
   vec4 w = uModel * vec4(aPos, 1.0);
-  vNormal = uNormalMat * aNormal;
+  vec3 normal = uNormalMat * aNormal;
+#endif
+#ifdef LIT
+  vec3 n = normalize(normal);
+  vLightFront = lightFor(n);
+  vLightBack = lightFor(-n);
 #endif
   vWorld = w.xyz;
   vUv = aUv * uTexST.xy + uTexST.zw;
@@ -46,16 +65,15 @@ void main() {
 
 const char* const kWorldFragment = R"(
 precision highp float;
-in vec3 vNormal;
+#ifdef LIT
+in vec3 vLightFront;
+in vec3 vLightBack;
+#endif
 in vec2 vUv;
 in vec4 vColour;
 in vec3 vWorld;
 uniform sampler2D uTex;
 uniform vec4 uColour;
-uniform vec3 uSunDir;
-uniform vec3 uSunColour;
-uniform vec3 uAmbSky;
-uniform vec3 uAmbGround;
 uniform vec3 uCamPos;
 uniform vec3 uFogColour;
 uniform vec3 uFog;  // start, end, on
@@ -68,11 +86,7 @@ void main() {
 #endif
   vec3 c = base.rgb;
 #ifdef LIT
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  float d = max(dot(n, -uSunDir), 0.0);
-  vec3 amb = mix(uAmbGround, uAmbSky, n.y * 0.5 + 0.5);
-  c *= amb + uSunColour * d;
+  c *= gl_FrontFacing ? vLightFront : vLightBack;
 #endif
   float dist = length(vWorld - uCamPos);
   float f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
