@@ -10,7 +10,9 @@ namespace eng {
 void TrailRenderer::onLateUpdate(float) { sample(Time::time()); }
 
 void TrailRenderer::sample(float now) {
-  while (!points_.empty() && now - points_.front().birth > time) points_.pop_front();
+  std::size_t expired = 0;
+  while (expired < points_.size() && now - points_[expired].birth > time) ++expired;
+  points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(expired));
   if (!emitting) return;
   const Vec3 p = transform().position();
   if (!points_.empty() && glm::length(p - points_.back().position) < minVertexDistance) {

@@ -2,7 +2,7 @@
 // A ribbon behind a moving object: a point is dropped every frame (after the late
 // updates) and lives for `time` seconds of game time; its width runs from `startWidth`
 // at the head to `endWidth` at the tail.
-#include <deque>
+#include <vector>
 #include <memory>
 
 #include "engine/render/Material.h"
@@ -29,7 +29,8 @@ class TrailRenderer : public Renderer {
 
   // Forgets every point (a new pass starts without the old ribbon).
   void clear() { points_.clear(); }
-  const std::deque<Point>& points() const { return points_; }
+  // Oldest first.
+  const std::vector<Point>& points() const { return points_; }
 
   // Drops expired points and adds the current position; called by the frame loop.
   void sample(float now);
@@ -40,7 +41,9 @@ class TrailRenderer : public Renderer {
   void onLateUpdate(float) override;
 
  private:
-  std::deque<Point> points_;
+  // A short list (a lifetime of frames): dropping from its front is cheap, and once it has
+  // reached its longest it never allocates again, where a deque would every few frames.
+  std::vector<Point> points_;
 };
 
 }  // namespace eng
