@@ -181,6 +181,10 @@ eng::ClipPtr buildCharacterClip(const ClipDraft& draft) {
     t.rotation.interpolation = draft.interpolation;
     t.rotation.cyclic = cyclic;
     for (const PoseKey& k : keys) t.rotation.add(k.time, k.pose.rotationOf(bone));
+    // A bone the clip never turns keeps one key: it samples the same and costs nothing.
+    const eng::Quat first = t.rotation.keys.empty() ? eng::kIdentity : t.rotation.keys.front().value;
+    if (std::all_of(t.rotation.keys.begin(), t.rotation.keys.end(), [&](const auto& k) { return k.value == first; }))
+      t.rotation.keys.resize(std::min<std::size_t>(t.rotation.keys.size(), 1));
   }
   if (draft.grounded) groundBetweenKeys(*clip, keys);
   for (const eng::ClipEvent& e : draft.events) clip->addEvent(e.time, e.name);

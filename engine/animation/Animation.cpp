@@ -82,7 +82,7 @@ void Animation::rebind() {
           if (id >= 0) {
             c.sink = comp.get();
             c.propertyId = id;
-            c.restValue = p->animatedValue(id);
+            pose_[static_cast<std::size_t>(&c - channels_.data())].restValue = p->animatedValue(id);
             break;
           }
         }
@@ -102,16 +102,18 @@ int Animation::channelFor(std::string_view node) {
   for (std::size_t i = 0; i < channels_.size(); ++i)
     if (channels_[i].property.empty() && channels_[i].node == node) return static_cast<int>(i);
   Channel c;
+  ChannelPose pose;
   c.node = std::string(node);
   if (Object* o = resolveNode(node)) {
     c.object = o;
-    c.restPosition = o->transform().localPosition();
-    c.restRotation = o->transform().localRotation();
-    c.restScale = o->transform().localScale();
+    pose.restPosition = o->transform().localPosition();
+    pose.restRotation = o->transform().localRotation();
+    pose.restScale = o->transform().localScale();
   } else {
     Log::warning("Animation on " + object().name() + ": no node " + std::string(node));
   }
   channels_.push_back(std::move(c));
+  pose_.push_back(pose);
   return static_cast<int>(channels_.size() - 1);
 }
 
@@ -122,6 +124,7 @@ int Animation::propertyChannelFor(std::string_view node, std::string_view proper
   c.node = std::string(node);
   c.property = std::string(property);
   channels_.push_back(std::move(c));
+  pose_.emplace_back();
   rebind();
   if (!channels_.back().sink)
     Log::warning("Animation on " + object().name() + ": no property " + std::string(property) + " on " +
@@ -135,6 +138,8 @@ void Animation::bindState(AnimationState& s) {
   for (const NodeTrack& t : clip.tracks()) s.trackChannel_.push_back(channelFor(t.node));
   s.propertyChannel_.clear();
   for (const PropertyTrack& p : clip.properties()) s.propertyChannel_.push_back(propertyChannelFor(p.node, p.property));
+  s.trackKeys_.assign(clip.tracks().size() * 3, 0u);
+  s.propertyKeys_.assign(clip.properties().size(), 0u);
   updateMask(s);
 }
 
@@ -158,6 +163,7 @@ void Animation::refreshLayerOrder() {
   for (auto& s : states_) layerOrder_.push_back(s.get());
   std::stable_sort(layerOrder_.begin(), layerOrder_.end(),
                    [](const AnimationState* a, const AnimationState* b) { return a->layer_ > b->layer_; });
+  enabledChanged_ = true;
 }
 
 Animation::LayerSync* Animation::syncOf(int layer) {
@@ -167,6 +173,7 @@ Animation::LayerSync* Animation::syncOf(int layer) {
 }
 
 void Animation::startState(AnimationState& s) {
+  if (!s.enabled_) enabledChanged_ = true;
   s.enabled_ = true;
   s.time_ = 0.0f;
   s.firstStep_ = true;
@@ -174,6 +181,7 @@ void Animation::startState(AnimationState& s) {
 }
 
 void Animation::stopState(AnimationState& s) {
+  if (s.enabled_) enabledChanged_ = true;
   s.enabled_ = false;
   s.finishing_ = false;
   s.time_ = 0.0f;
@@ -448,87 +456,111 @@ void Animation::step(float deltaTime) {
 void Animation::evaluate() { applyPose(nullptr, 0.0f); }
 
 void Animation::applyPose(const AnimationState* only, float onlyTime) {
-  for (Channel& c : channels_) {
-    c.position = Vec3{0.0f};
-    c.rotation = Vec4{0.0f};
-    c.scale = Vec3{0.0f};
-    c.value = 0.0f;
-    c.remaining = 1.0f;
-    c.layerSum = 0.0f;
-    c.animatesPosition = c.animatesRotation = c.animatesScale = false;
-  }
+  for (ChannelPose& c : pose_) c.startPose();
   const auto contribute = [this](const AnimationState& s, float time, float weight, bool normalise) {
     const AnimationClip& clip = *s.clip_;
     const float t = sampleTime(s, time);
-    for (std::size_t k = 0; k < clip.tracks().size(); ++k) {
-      const int ci = s.trackChannel_[k];
-      Channel& c = channels_[static_cast<std::size_t>(ci)];
+    const std::vector<NodeTrack>& tracks = clip.tracks();
+    std::uint32_t* keys = s.trackKeys_.data();
+    for (std::size_t k = 0; k < tracks.size(); ++k) {
       float w = weight * s.trackMask_[k];
       if (w <= 0.0f) continue;
+      ChannelPose& c = pose_[static_cast<std::size_t>(s.trackChannel_[k])];
       if (normalise && c.layerSum > 1.0f) w /= c.layerSum;
       w *= c.remaining;
-      const NodeTrack& tr = clip.tracks()[k];
-      c.animatesPosition = c.animatesPosition || !tr.position.empty();
-      c.animatesRotation = c.animatesRotation || !tr.rotation.empty();
-      c.animatesScale = c.animatesScale || !tr.scale.empty();
-      c.position += w * (tr.position.empty() ? c.restPosition : tr.position.sample(t));
-      Quat q = tr.rotation.empty() ? c.restRotation : tr.rotation.sample(t);
-      if (glm::dot(q, c.restRotation) < 0.0f) q = -q;
-      c.rotation += w * toVec4(q);
-      c.scale += w * (tr.scale.empty() ? c.restScale : tr.scale.sample(t));
+      const NodeTrack& tr = tracks[k];
+      std::uint32_t* trackKeys = keys + 3 * k;
+      if (tr.position.empty()) {
+        c.position += w * c.restPosition;
+      } else {
+        c.animatesPosition = true;
+        c.position += w * tr.position.sample(t, trackKeys[0]);
+      }
+      if (tr.rotation.empty()) {
+        c.rotation += w * toVec4(c.restRotation);
+      } else {
+        c.animatesRotation = true;
+        Quat q = tr.rotation.sample(t, trackKeys[1]);
+        if (glm::dot(q, c.restRotation) < 0.0f) q = -q;
+        c.rotation += w * toVec4(q);
+      }
+      if (tr.scale.empty()) {
+        c.scale += w * c.restScale;
+      } else {
+        c.animatesScale = true;
+        c.scale += w * tr.scale.sample(t, trackKeys[2]);
+      }
     }
     for (std::size_t k = 0; k < clip.properties().size(); ++k) {
-      Channel& c = channels_[static_cast<std::size_t>(s.propertyChannel_[k])];
+      ChannelPose& c = pose_[static_cast<std::size_t>(s.propertyChannel_[k])];
       float w = weight;
       if (normalise && c.layerSum > 1.0f) w /= c.layerSum;
-      c.value += w * c.remaining * clip.properties()[k].curve.sample(t);
+      c.value += w * c.remaining * clip.properties()[k].curve.sample(t, s.propertyKeys_[k]);
     }
   };
   const auto sumLayer = [this](const AnimationState& s) {
     const float w = s.poseWeight();
     for (std::size_t k = 0; k < s.trackChannel_.size(); ++k)
-      channels_[static_cast<std::size_t>(s.trackChannel_[k])].layerSum += w * s.trackMask_[k];
-    for (int ci : s.propertyChannel_) channels_[static_cast<std::size_t>(ci)].layerSum += w;
+      pose_[static_cast<std::size_t>(s.trackChannel_[k])].layerSum += w * s.trackMask_[k];
+    for (int ci : s.propertyChannel_) pose_[static_cast<std::size_t>(ci)].layerSum += w;
   };
 
   if (only) {
     for (std::size_t k = 0; k < only->trackChannel_.size(); ++k)
-      channels_[static_cast<std::size_t>(only->trackChannel_[k])].layerSum = 1.0f;
-    for (int ci : only->propertyChannel_) channels_[static_cast<std::size_t>(ci)].layerSum = 1.0f;
+      pose_[static_cast<std::size_t>(only->trackChannel_[k])].layerSum = 1.0f;
+    for (int ci : only->propertyChannel_) pose_[static_cast<std::size_t>(ci)].layerSum = 1.0f;
     contribute(*only, onlyTime, 1.0f, false);
-    for (Channel& c : channels_) c.remaining = 1.0f - std::min(1.0f, c.layerSum);
+    for (ChannelPose& c : pose_) c.remaining = 1.0f - std::min(1.0f, c.layerSum);
   } else {
+    // Only the enabled states count, highest layer first; a layer whose states add no
+    // weight changes nothing.
+    if (enabledChanged_) {
+      enabledInOrder_.clear();
+      for (AnimationState* s : layerOrder_)
+        if (s->enabled_) enabledInOrder_.push_back(s);
+      enabledChanged_ = false;
+    }
+    const std::vector<AnimationState*>& states = enabledInOrder_;
     std::size_t i = 0;
-    while (i < layerOrder_.size()) {
-      const int layer = layerOrder_[i]->layer_;
+    while (i < states.size()) {
+      const int layer = states[i]->layer_;
       std::size_t end = i;
-      while (end < layerOrder_.size() && layerOrder_[end]->layer_ == layer) ++end;
+      while (end < states.size() && states[end]->layer_ == layer) ++end;
+      bool any = false;
       for (std::size_t j = i; j < end; ++j)
-        if (layerOrder_[j]->enabled_ && layerOrder_[j]->poseWeight() > 0.0f) sumLayer(*layerOrder_[j]);
-      for (std::size_t j = i; j < end; ++j) {
-        const AnimationState& s = *layerOrder_[j];
-        const float w = s.enabled_ ? s.poseWeight() : 0.0f;
-        if (w > 0.0f) contribute(s, s.time_, w, true);
-      }
-      for (Channel& c : channels_) {
-        c.remaining *= 1.0f - std::min(1.0f, c.layerSum);
-        c.layerSum = 0.0f;
+        if (states[j]->poseWeight() > 0.0f) {
+          sumLayer(*states[j]);
+          any = true;
+        }
+      if (any) {
+        for (std::size_t j = i; j < end; ++j) {
+          const AnimationState& s = *states[j];
+          const float w = s.poseWeight();
+          if (w > 0.0f) contribute(s, s.time_, w, true);
+        }
+        for (ChannelPose& c : pose_) {
+          c.remaining *= 1.0f - std::min(1.0f, c.layerSum);
+          c.layerSum = 0.0f;
+        }
       }
       i = end;
     }
   }
 
-  for (Channel& c : channels_) {
+  // Every driven node is written once, with what the layers built.
+  for (std::size_t i = 0; i < pose_.size(); ++i) {
+    const ChannelPose& c = pose_[i];
     if (c.remaining >= 1.0f) continue;  // nothing drove it this time
     const float rest = c.remaining;
-    if (c.property.empty()) {
-      Object* o = c.object.get();
+    const Channel& ch = channels_[i];
+    if (ch.property.empty()) {
+      Object* o = ch.object.get();
       if (!o) continue;
       Transform& tr = o->transform();
       if (c.animatesRotation) {
+        // The transform normalises what it is given.
         const Vec4 r = c.rotation + rest * toVec4(c.restRotation);
-        const float len = glm::length(r);
-        const Quat q = len > 1e-6f ? Quat{r.w / len, r.x / len, r.y / len, r.z / len} : c.restRotation;
+        const Quat q = glm::dot(r, r) > 1e-12f ? Quat{r.w, r.x, r.y, r.z} : c.restRotation;
         if (c.animatesPosition)
           tr.setLocalPose(c.position + rest * c.restPosition, q);
         else
@@ -537,8 +569,8 @@ void Animation::applyPose(const AnimationState* only, float onlyTime) {
         tr.setLocalPosition(c.position + rest * c.restPosition);
       }
       if (c.animatesScale) tr.setLocalScale(c.scale + rest * c.restScale);
-    } else if (Component* comp = c.sink.get()) {
-      if (auto* p = dynamic_cast<AnimatedProperty*>(comp)) p->setAnimatedValue(c.propertyId, c.value + rest * c.restValue);
+    } else if (Component* comp = ch.sink.get()) {
+      if (auto* p = dynamic_cast<AnimatedProperty*>(comp)) p->setAnimatedValue(ch.propertyId, c.value + rest * c.restValue);
     }
   }
 }

@@ -73,6 +73,11 @@ class AnimationState {
   std::vector<int> propertyChannel_;  // per property track: channel index or -1
   std::vector<float> trackMask_;      // per node track: 1 inside the mask, 0 outside
   std::vector<std::pair<std::string, bool>> mixing_;  // mask roots and whether recursive
+  // Per node track its position, rotation and scale curves' last key segments, and per
+  // property track its curve's: where the next sample starts looking (time mostly moves on
+  // by less than a key).
+  mutable std::vector<std::uint32_t> trackKeys_;
+  mutable std::vector<std::uint32_t> propertyKeys_;
 };
 
 class Animation : public Component {
@@ -143,14 +148,17 @@ class Animation : public Component {
   void onBecameInvisible() override { visible_ = false; }
 
  private:
-  // One animated node (or one property of a component on a node) with its rest value and
-  // the blend accumulators of the pose being built.
+  // One animated node (or one property of a component on a node): what it is bound to.
   struct Channel {
     std::string node;
     std::string property;  // empty: the node's transform
     Ref<Object> object;
     Ref<Component> sink;
     int propertyId = -1;
+  };
+  // The same channel's rest value and the blend accumulators of the pose being built, kept
+  // apart in a flat array so that building a pose walks plain numbers only.
+  struct ChannelPose {
     Vec3 restPosition{0.0f};
     Quat restRotation{kIdentity};
     Vec3 restScale{1.0f};
@@ -166,6 +174,15 @@ class Animation : public Component {
     bool animatesPosition = false;
     bool animatesRotation = false;
     bool animatesScale = false;
+    void startPose() {
+      position = Vec3{0.0f};
+      rotation = Vec4{0.0f};
+      scale = Vec3{0.0f};
+      value = 0.0f;
+      remaining = 1.0f;
+      layerSum = 0.0f;
+      animatesPosition = animatesRotation = animatesScale = false;
+    }
   };
   struct LayerSync {
     int layer;
@@ -187,7 +204,10 @@ class Animation : public Component {
 
   std::vector<std::unique_ptr<AnimationState>> states_;
   std::vector<AnimationState*> layerOrder_;  // highest layer first, then in adding order
+  std::vector<AnimationState*> enabledInOrder_;  // the enabled ones of layerOrder_
+  bool enabledChanged_ = true;
   std::vector<Channel> channels_;
+  std::vector<ChannelPose> pose_;  // one per channel
   std::vector<LayerSync> syncLayers_;
   EventListener listener_;
   CullingType culling_ = CullingType::AlwaysAnimate;

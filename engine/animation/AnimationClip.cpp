@@ -25,14 +25,11 @@ float smoothValue(float p0, float p1, float p2, float p3, float t) { return catm
 // Component-wise through quaternions on the same hemisphere as p1, then normalised: close
 // enough to a spline on the sphere for the small steps between keys.
 Quat smoothValue(const Quat& p0, const Quat& p1, const Quat& p2, const Quat& p3, float t) {
-  const auto align = [&](const Quat& q) { return glm::dot(q, p1) < 0.0f ? -q : q; };
-  const Vec4 a{align(p0).x, align(p0).y, align(p0).z, align(p0).w};
-  const Vec4 b{p1.x, p1.y, p1.z, p1.w};
-  const Quat c2 = align(p2);
-  const Quat c3 = align(p3);
-  const Vec4 c{c2.x, c2.y, c2.z, c2.w};
-  const Vec4 d{c3.x, c3.y, c3.z, c3.w};
-  const Vec4 r = catmullRom(a, b, c, d, t);
+  const auto aligned = [&](const Quat& q) {
+    const Vec4 v{q.x, q.y, q.z, q.w};
+    return glm::dot(q, p1) < 0.0f ? -v : v;
+  };
+  const Vec4 r = catmullRom(aligned(p0), Vec4{p1.x, p1.y, p1.z, p1.w}, aligned(p2), aligned(p3), t);
   const float len = glm::length(r);
   if (len < 1e-6f) return p1;
   return Quat{r.w / len, r.x / len, r.y / len, r.z / len};
@@ -42,11 +39,28 @@ Quat smoothValue(const Quat& p0, const Quat& p1, const Quat& p2, const Quat& p3,
 
 template <typename T>
 T Curve<T>::sample(float t) const {
+  std::uint32_t segment = 0;
+  return sample(t, segment);
+}
+
+template <typename T>
+T Curve<T>::sample(float t, std::uint32_t& segment) const {
   if (keys.empty()) return T{};
   if (t <= keys.front().time || keys.size() == 1) return keys.front().value;
   if (t >= keys.back().time) return keys.back().value;
-  const auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe<T>& k) { return v < k.time; });
-  const std::size_t i1 = static_cast<std::size_t>(it - keys.begin());
+  // i1: the first key later than t (first < t < last, so 1 <= i1 < n).
+  const std::size_t n = keys.size();
+  std::size_t i1 = segment;
+  const auto holds = [&](std::size_t i) { return i >= 1 && i < n && keys[i - 1].time <= t && t < keys[i].time; };
+  if (!holds(i1)) {
+    if (holds(i1 + 1)) {
+      ++i1;
+    } else {
+      const auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe<T>& k) { return v < k.time; });
+      i1 = static_cast<std::size_t>(it - keys.begin());
+    }
+    segment = static_cast<std::uint32_t>(i1);
+  }
   const std::size_t i0 = i1 - 1;
   const Keyframe<T>& k0 = keys[i0];
   const Keyframe<T>& k1 = keys[i1];
@@ -54,7 +68,6 @@ T Curve<T>::sample(float t) const {
   const float span = k1.time - k0.time;
   const float u = span > 0.0f ? (t - k0.time) / span : 1.0f;
   if (interpolation == Interpolation::Linear) return lerpValue(k0.value, k1.value, u);
-  const std::size_t n = keys.size();
   const bool wraps = cyclic && n > 2;
   const T& before = i0 > 0 ? keys[i0 - 1].value : (wraps ? keys[n - 2].value : k0.value);
   const T& after = i1 + 1 < n ? keys[i1 + 1].value : (wraps ? keys[1].value : k1.value);

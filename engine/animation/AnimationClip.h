@@ -1,6 +1,7 @@
 #pragma once
 // An animation clip: keyframed tracks for named nodes (local position, rotation, scale) and
 // for named scalar properties, a length, a wrap mode and named events at times.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,10 @@ struct Curve {
   bool empty() const { return keys.empty(); }
   // Clamped to the first and last key outside their span.
   T sample(float t) const;
+  // The same, starting the search for the keys around `t` at `segment` (the index of the
+  // key after the last segment sampled) and leaving the one found there: a player's clips
+  // move on by less than a key a frame, so this finds it at once.
+  T sample(float t, std::uint32_t& segment) const;
   Curve& add(float time, const T& value) {
     keys.push_back({time, value});
     return *this;
