@@ -56,6 +56,8 @@ AnimationState* Animation::addClip(ClipPtr clip) {
   }
   states_.push_back(std::unique_ptr<AnimationState>(new AnimationState(std::move(clip))));
   AnimationState* s = states_.back().get();
+  s->index_ = static_cast<std::uint32_t>(states_.size() - 1);
+  enabledFlags_.push_back(0);
   bindState(*s);
   refreshLayerOrder();
   return s;
@@ -175,6 +177,7 @@ Animation::LayerSync* Animation::syncOf(int layer) {
 void Animation::startState(AnimationState& s) {
   if (!s.enabled_) enabledChanged_ = true;
   s.enabled_ = true;
+  enabledFlags_[s.index_] = 1;
   s.time_ = 0.0f;
   s.firstStep_ = true;
   if (LayerSync* sync = syncOf(s.layer_)) s.time_ = sync->normalizedTime * s.length();
@@ -183,6 +186,7 @@ void Animation::startState(AnimationState& s) {
 void Animation::stopState(AnimationState& s) {
   if (s.enabled_) enabledChanged_ = true;
   s.enabled_ = false;
+  enabledFlags_[s.index_] = 0;
   s.finishing_ = false;
   s.time_ = 0.0f;
   s.weight_ = 0.0f;
@@ -438,8 +442,8 @@ void Animation::step(float deltaTime) {
     }
   }
   for (std::size_t i = 0; i < states_.size(); ++i) {
+    if (!enabledFlags_[i]) continue;
     AnimationState& s = *states_[i];
-    if (!s.enabled_) continue;
     if (!syncOf(s.layer_)) advance(s, deltaTime * s.speed_);
     if (!s.enabled_ || s.fadeRate_ <= 0.0f) continue;
     s.weight_ = moveTowards(s.weight_, s.fadeTarget_, s.fadeRate_ * deltaTime);
@@ -449,8 +453,9 @@ void Animation::step(float deltaTime) {
     }
   }
   if (culling_ != CullingType::BasedOnRenderers || visible_) applyPose(nullptr, 0.0f);
-  for (auto& s : states_)
-    if (s->finishing_) stopState(*s);
+  // Only an enabled state can be finishing.
+  for (std::size_t i = 0; i < states_.size(); ++i)
+    if (enabledFlags_[i] && states_[i]->finishing_) stopState(*states_[i]);
 }
 
 void Animation::evaluate() { applyPose(nullptr, 0.0f); }

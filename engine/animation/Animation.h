@@ -57,6 +57,7 @@ class AnimationState {
   explicit AnimationState(ClipPtr clip) : clip_(std::move(clip)), wrap_(clip_->wrapMode()) {}
 
   ClipPtr clip_;
+  std::uint32_t index_ = 0;  // in its Animation's states
   bool enabled_ = false;
   float weight_ = 0.0f;
   float speed_ = 1.0f;
@@ -205,6 +206,9 @@ class Animation : public Component {
   std::vector<std::unique_ptr<AnimationState>> states_;
   std::vector<AnimationState*> layerOrder_;  // highest layer first, then in adding order
   std::vector<AnimationState*> enabledInOrder_;  // the enabled ones of layerOrder_
+  // Each state's enabled flag side by side, so a step finds the few playing states of a
+  // hundred without visiting each.
+  std::vector<std::uint8_t> enabledFlags_;
   bool enabledChanged_ = true;
   std::vector<Channel> channels_;
   std::vector<ChannelPose> pose_;  // one per channel
