@@ -36,6 +36,7 @@ int runDesktop(const Options& o) {
   config.offscreen = screenshot;
   config.width = o.width;
   config.height = o.height;
+  config.multisamples = o.antiAliasing;
   if (screenshot) config.fixedFrameTime = 1.0 / 60.0;
   eng::sdl::SdlBackend backend(config);
   if (!backend.open()) {

@@ -32,6 +32,8 @@ std::string usageText() {
          "                      kickoff (the user's team kicks), kickreturn (it receives)\n"
          "  --gallery [match]   show the screens' widgets (the menu look, or the match look)\n"
          "  --size WxH          window and screenshot size in pixels (default 800x480)\n"
+         "  --aa N              anti-aliasing samples per pixel: 0 (off), 2, 4 (default) or 8;\n"
+         "                      0 draws a frame about twice as fast on a software renderer\n"
          "  --help              show this text\n";
 }
 
@@ -104,6 +106,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
           r.error = "--lineup needs one of " + content::lineUpPlayNames() + ", not '" + *v + "'";
         else
           o.lineUp = *v;
+      }
+    } else if (a == "--aa") {
+      if (const std::string* v = needValue(i, a)) {
+        auto n = eng::parseInt(*v);
+        if (!n || (*n != 0 && *n != 2 && *n != 4 && *n != 8))
+          r.error = "--aa needs 0, 2, 4 or 8 samples, not '" + *v + "'";
+        else
+          o.antiAliasing = *n;
       }
     } else if (a == "--viewer") {
       o.viewer = true;

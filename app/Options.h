@@ -22,6 +22,8 @@ struct Options {
   std::optional<int> team;
   std::string dataDir;
   std::string screenshot;
+  // Anti-aliasing samples per pixel of the desktop window and screenshots (0: none).
+  int antiAliasing = 4;
   bool viewer = false;
   std::string viewerClip;
   // The match scene with both teams lined up for this play (empty: not asked for).

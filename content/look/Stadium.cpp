@@ -26,7 +26,7 @@ Mat4 placeYaw(const Vec3& at, float yawDegrees) {
   return glm::translate(Mat4(1.0f), at) * glm::toMat4(eng::fromEuler(0.0f, yawDegrees, 0.0f));
 }
 
-void buildField(eng::Scene& scene, eng::Object& root, const StadiumLook& look) {
+FieldArea buildField(eng::Scene& scene, eng::Object& root, const StadiumLook& look) {
   const TeamInfo& home = teamInfo(look.homeTeam);
   FieldPaintStyle style;
   style.endZone = toColour(home.primary);
@@ -46,20 +46,18 @@ void buildField(eng::Scene& scene, eng::Object& root, const StadiumLook& look) {
   auto mat = eng::Material::make(Vec4(1.0f), eng::ShaderKind::Lit, "field");
   mat->texture = texture;
   addMesh(*scene.createObject("Field", &root), mesh, mat);
+  return a;
+}
 
-  // The grass beyond the painted area, out under the stands.
-  auto around = std::make_shared<eng::Mesh>();
-  eng::MeshBuilder g(*around);
-  g.setColour(Vec4(0.17f, 0.38f, 0.15f, 1.0f));
+// The grass beyond the painted area, out under the stands. It shares the stands' grainy
+// material, so it is built into their mesh and costs no draw of its own.
+void addSurround(eng::MeshBuilder& b, const FieldArea& a) {
+  b.setColour(Vec4(0.17f, 0.38f, 0.15f, 1.0f));
   constexpr float kOut = 140.0f;
-  g.groundRect(-kOut, -kOut, a.x0, kOut, 0.0f, {0, 0, kOut / 2.0f, kOut / 2.0f});
-  g.groundRect(a.x1, -kOut, kOut, kOut, 0.0f, {0, 0, kOut / 2.0f, kOut / 2.0f});
-  g.groundRect(a.x0, a.z1, a.x1, kOut, 0.0f, {0, 0, 20.0f, 20.0f});
-  g.groundRect(a.x0, -kOut, a.x1, a.z0, 0.0f, {0, 0, 20.0f, 20.0f});
-  g.finish();
-  auto grassMat = eng::Material::make(Vec4(1.0f), eng::ShaderKind::Lit, "surround");
-  grassMat->texture = makeGrainTexture();
-  addMesh(*scene.createObject("Surround", &root), around, grassMat);
+  b.groundRect(-kOut, -kOut, a.x0, kOut, 0.0f, {0, 0, kOut / 2.0f, kOut / 2.0f});
+  b.groundRect(a.x1, -kOut, kOut, kOut, 0.0f, {0, 0, kOut / 2.0f, kOut / 2.0f});
+  b.groundRect(a.x0, a.z1, a.x1, kOut, 0.0f, {0, 0, 20.0f, 20.0f});
+  b.groundRect(a.x0, -kOut, a.x1, a.z0, 0.0f, {0, 0, 20.0f, 20.0f});
 }
 
 void buildGoalposts(eng::Scene& scene, eng::Object& root, const StadiumLook& look) {
@@ -127,7 +125,7 @@ void addStand(eng::MeshBuilder& structure, eng::MeshBuilder* crowds, const Mat4&
   structure.resetTransform();
 }
 
-void buildStands(eng::Scene& scene, eng::Object& root, const StadiumLook& look) {
+void buildStands(eng::Scene& scene, eng::Object& root, const StadiumLook& look, const FieldArea& field) {
   using namespace stadium;
   const Vec4 homeColour = toColour(teamInfo(look.homeTeam).primary);
   const Vec4 awayColour = toColour(teamInfo(look.awayTeam).primary);
@@ -148,6 +146,7 @@ void buildStands(eng::Scene& scene, eng::Object& root, const StadiumLook& look) 
   structure.box({-kWallX - 0.15f, h * 0.5f, 0}, {0.3f, h, 2.0f * kWallZ + 0.6f});
   structure.box({0, h * 0.5f, kWallZ + 0.15f}, {2.0f * kWallX, h, 0.3f});
   structure.box({0, h * 0.5f, -kWallZ - 0.15f}, {2.0f * kWallX, h, 0.3f});
+  addSurround(structure, field);
   structure.finish();
   auto grain = makeGrainTexture();
   auto structureMat = eng::Material::make(Vec4(1.0f), eng::ShaderKind::Lit, "stands");
@@ -227,9 +226,9 @@ void buildLights(eng::Scene& scene, eng::Object& root) {
 
 eng::Object* buildStadium(eng::Scene& scene, const StadiumLook& look) {
   eng::Object* root = scene.createObject("Stadium");
-  buildField(scene, *root, look);
+  const FieldArea field = buildField(scene, *root, look);
   buildGoalposts(scene, *root, look);
-  buildStands(scene, *root, look);
+  buildStands(scene, *root, look, field);
   buildLights(scene, *root);
   return root;
 }
