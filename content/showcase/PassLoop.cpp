@@ -16,9 +16,9 @@ void PassLoop::throwAgain() {
   time_ = 0.0f;
   transform().setPosition(from);
   // A new pass starts without the old ribbon.
-  std::vector<eng::TrailRenderer*> trails;
-  object().getComponentsInChildren(trails, true);
-  for (eng::TrailRenderer* t : trails) t->clear();
+  trails_.clear();
+  object().getComponentsInChildren(trails_, true);
+  for (eng::TrailRenderer* t : trails_) t->clear();
 }
 
 void PassLoop::onUpdate(float dt) {

@@ -1,8 +1,14 @@
 #pragma once
 // Throws its object (the free ball) along the same arc again and again — spiralling, nose
 // first — clearing the ball's trails at each new throw: the showcase's pass.
+#include <vector>
+
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+
+namespace eng {
+class TrailRenderer;
+}
 
 namespace content {
 
@@ -23,6 +29,7 @@ class PassLoop : public eng::Component {
  private:
   void throwAgain();
   float time_ = 0.0f;
+  std::vector<eng::TrailRenderer*> trails_;  // kept between throws, so a throw allocates nothing
 };
 
 }  // namespace content

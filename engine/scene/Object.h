@@ -76,7 +76,9 @@ class Object {
   template <typename T>
   void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (T* t : getComponents<T>()) out.push_back(t);
+    // Straight into `out`: a caller that keeps its list between calls allocates nothing.
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
     for (const Transform* c : transform_.children()) c->object().getComponentsInChildren<T>(out, includeInactive);
   }
   template <typename T>
