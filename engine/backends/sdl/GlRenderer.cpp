@@ -116,14 +116,17 @@ void GlRenderer::gather(const Camera& cam, const Mat4& viewProj, const Vec3& cam
       ++stats_.culled;
       continue;
     }
-    // Opaque surfaces sort by their nearest point, blended ones by their middle.
+    // Opaque surfaces sort by their nearest point; blended ones by their middle, a mesh's
+    // by its object's place (decals on the ground lie in the order their objects stand).
     const float nearest = bounds.distanceTo(camPos);
     const float middle = glm::length(bounds.center() - camPos);
     if (auto* mr = dynamic_cast<MeshRenderer*>(rd)) {
       const Material* m = mr->sharedMaterial().get();
-      if (mr->mesh() && m)
-        push(Item{resources_.mesh(mr->mesh()), m, mr->transform().localToWorld(), nullptr, nullptr,
-                  isTransparent(*m) ? middle : nearest, 0});
+      if (mr->mesh() && m) {
+        const Mat4& model = mr->transform().localToWorld();
+        push(Item{resources_.mesh(mr->mesh()), m, model, nullptr, nullptr,
+                  isTransparent(*m) ? glm::length(Vec3(model[3]) - camPos) : nearest, 0});
+      }
     } else if (auto* sk = dynamic_cast<SkinnedRenderer*>(rd)) {
       for (const SkinnedRenderer::Batch& b : sk->batches()) {
         const Material& m = sk->material(b.slot);
