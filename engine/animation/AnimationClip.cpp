@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -30,9 +31,10 @@ Quat smoothValue(const Quat& p0, const Quat& p1, const Quat& p2, const Quat& p3,
     return glm::dot(q, p1) < 0.0f ? -v : v;
   };
   const Vec4 r = catmullRom(aligned(p0), Vec4{p1.x, p1.y, p1.z, p1.w}, aligned(p2), aligned(p3), t);
-  const float len = glm::length(r);
-  if (len < 1e-6f) return p1;
-  return Quat{r.w / len, r.x / len, r.y / len, r.z / len};
+  const float lenSq = glm::dot(r, r);
+  if (lenSq < 1e-12f) return p1;
+  const Vec4 n = r * (1.0f / std::sqrt(lenSq));
+  return Quat{n.w, n.x, n.y, n.z};
 }
 
 }  // namespace
