@@ -19,6 +19,7 @@ class Input {
   static float getAxis(std::string_view name) { return state().getAxis(name); }
   static Vec3 acceleration() { return state().acceleration(); }
   static bool touchSupported() { return state().touchSupported(); }
+  static bool accelerometerSupported() { return state().accelerometerSupported(); }
 
   // The frame loop points this at its state; with none bound an empty state is read.
   static void bind(const InputState* state);

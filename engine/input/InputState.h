@@ -39,6 +39,10 @@ class InputState {
 
   bool touchSupported() const { return touchSupported_; }
   void setTouchSupported(bool v) { touchSupported_ = v; }
+  // Whether the acceleration comes from a real tilt sensor; without one the game steers by
+  // the "Horizontal" axis.
+  bool accelerometerSupported() const { return accelerometerSupported_; }
+  void setAccelerometerSupported(bool v) { accelerometerSupported_ = v; }
 
   void clear();
 
@@ -60,6 +64,7 @@ class InputState {
   float horizontal_ = 0.0f;
   Vec3 acceleration_{0.0f, 0.0f, -1.0f};  // lying flat, screen up
   bool touchSupported_ = false;
+  bool accelerometerSupported_ = false;
 };
 
 // A source of input events besides the backend: a scripted timeline for tests, a recorded

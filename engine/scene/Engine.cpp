@@ -255,6 +255,7 @@ void Engine::frame() {
   if (!backend_->pollEvents(events_)) quitRequested_ = true;
   if (provider_) provider_->provide(Time::frameCount(), Time::realtimeAsDouble(), events_);
   input_.beginFrame();
+  backend_->describeDevice(input_);
   for (const InputEvent& e : events_) {
     input_.apply(e);
     if (e.type == InputEvent::Type::Focus) dispatchFocus(e.value != 0.0f, false);

@@ -32,6 +32,8 @@ class Backend {
   virtual double frameSeconds() = 0;
   // Appends the platform's events; returns false when the user asked to quit.
   virtual bool pollEvents(std::vector<InputEvent>& out) = 0;
+  // What the device offers this frame (a touch screen, a tilt sensor), where it can tell.
+  virtual void describeDevice(InputState&) {}
   virtual void present() {}
 };
 

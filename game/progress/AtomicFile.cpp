@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/base/StorageSync.h"
 
 namespace game {
 
@@ -133,6 +134,7 @@ bool AtomicFile::write(const std::string& path, std::string_view contents, OldFi
     return failWith(error, "Cannot replace " + path + ": " + why);
   }
   syncFolder(path);
+  eng::StorageSync::fileWritten();
   return true;
 }
 

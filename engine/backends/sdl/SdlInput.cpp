@@ -1,6 +1,6 @@
 #include "engine/backends/sdl/SdlInput.h"
 
-#include <cmath>
+#include "engine/input/GamepadMapping.h"
 
 namespace eng::sdl {
 
@@ -29,29 +29,24 @@ Key keyFromSdl(SDL_Keycode k) {
 
 Key keyFromGamepadButton(Uint8 b) {
   switch (b) {
-    case SDL_CONTROLLER_BUTTON_A: return Key::Space;           // tap / snap
-    case SDL_CONTROLLER_BUTTON_B: return Key::Escape;          // back
-    case SDL_CONTROLLER_BUTTON_X: return Key::Q;               // juke
-    case SDL_CONTROLLER_BUTTON_Y: return Key::E;               // spin
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::W;   // sprint
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::W;
-    case SDL_CONTROLLER_BUTTON_START: return Key::Return;
-    case SDL_CONTROLLER_BUTTON_BACK: return Key::Escape;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
+    case SDL_CONTROLLER_BUTTON_A: return keyForPadButton(PadButton::South);
+    case SDL_CONTROLLER_BUTTON_B: return keyForPadButton(PadButton::East);
+    case SDL_CONTROLLER_BUTTON_X: return keyForPadButton(PadButton::West);
+    case SDL_CONTROLLER_BUTTON_Y: return keyForPadButton(PadButton::North);
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return keyForPadButton(PadButton::LeftShoulder);
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return keyForPadButton(PadButton::RightShoulder);
+    case SDL_CONTROLLER_BUTTON_BACK: return keyForPadButton(PadButton::Back);
+    case SDL_CONTROLLER_BUTTON_START: return keyForPadButton(PadButton::Start);
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return keyForPadButton(PadButton::DpadUp);
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return keyForPadButton(PadButton::DpadDown);
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return keyForPadButton(PadButton::DpadLeft);
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return keyForPadButton(PadButton::DpadRight);
     default: return Key::Unknown;
   }
 }
 
 float stickValue(Sint16 raw) {
-  constexpr float kDeadZone = 0.2f;
-  const float v = raw < 0 ? static_cast<float>(raw) / 32768.0f : static_cast<float>(raw) / 32767.0f;
-  if (std::fabs(v) < kDeadZone) return 0.0f;
-  // Rescale so the stick still reaches full deflection just past the dead zone.
-  const float s = (std::fabs(v) - kDeadZone) / (1.0f - kDeadZone);
-  return v < 0.0f ? -s : s;
+  return stickWithDeadZone(raw < 0 ? static_cast<float>(raw) / 32768.0f : static_cast<float>(raw) / 32767.0f);
 }
 
 Vec2 toPixels(int x, int y, const SurfaceSize& s) {
