@@ -66,7 +66,12 @@ void WebInput::uninstall() {
 void WebInput::setGeometry(const CanvasGeometry& g) {
   geometry_ = g;
   // The page asks for landscape with a cover over the game while a phone is held upright.
-  pause_.setUpright(touchDevice_ && g.cssHeight > g.cssWidth, pending_);
+  const bool upright = touchDevice_ && g.cssHeight > g.cssWidth;
+  if (upright != upright_) {
+    upright_ = upright;
+    sixman_web_tell_upright(upright ? 1 : 0);
+  }
+  pause_.setUpright(upright, pending_);
 }
 
 Vec2 WebInput::toPixels(long x, long y) const {

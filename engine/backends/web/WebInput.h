@@ -76,6 +76,7 @@ class WebInput {
   PauseWatch pause_;
   std::function<void()> hiddenListener_;
   bool touchDevice_ = false;
+  bool upright_ = false;
   float steer_ = 0.0f;
   int motionPermission_ = 0;  // as the page last said: 0 not asked, 1 granted, -1 refused
 };

@@ -18,6 +18,8 @@ int sixman_web_screen_angle();
 int sixman_web_coarse_pointer();
 // 0 waiting, 1 present, 2 missing.
 void sixman_web_tell_tilt(int state);
+// A phone held upright: the page covers the game and asks to turn it (body class "upright").
+void sixman_web_tell_upright(int upright);
 // The game's life as the page shows it: its first frame is drawn (Module.onStarted), it
 // cannot run here (Module.onFailure(reason)), it has ended (Module.onEnded).
 void sixman_web_tell_started();

@@ -40,6 +40,11 @@ mergeInto(LibraryManager.library, {
     if (typeof Module['onTilt'] === 'function') Module['onTilt'](name);
   },
 
+  sixman_web_tell_upright: function(upright) {
+    Module['platform']['upright'] = !!upright;
+    document.body.classList.toggle('upright', !!upright);
+  },
+
   sixman_web_tell_started: function() {
     if (typeof Module['onStarted'] === 'function') Module['onStarted']();
   },

@@ -1,0 +1,262 @@
+// The browser build in headless Chromium as a landscape phone (844 x 390, touch, motion
+// sensors): the page loads, frames run, the picture shows the field, a flick and a tilt reach
+// the game's input, sound runs after the first touch, a held-upright phone gets the rotate
+// cover, and a saved value is there after a reload. Prints the download size and the frame
+// time; the screenshots go to build/web-test/.
+//
+//   node tests/web/browser-test.mjs [--browser PATH] [--root build/web]
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, promises as fs, readFileSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
+
+import { startServer } from '../../scripts/web/serve.mjs';
+import { Browser } from './cdp.mjs';
+import { decodePng } from './png.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const repo = path.resolve(here, '../..');
+const option = (name, fallback) => {
+  const i = process.argv.indexOf(name);
+  return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+};
+const root = path.resolve(option('--root', path.join(repo, 'build/web')));
+const outDir = path.join(repo, 'build/web-test');
+const browserPath = option('--browser', process.env.CHROMIUM || 'chromium');
+
+const PHONE = { width: 844, height: 390 };
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+const results = [];
+function check(name, ok, detail = '') {
+  results.push({ name, ok });
+  console.log(`${ok ? 'PASS' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+  return ok;
+}
+
+// Sizes the phone downloads: every file of the page, compressed as a server would.
+function downloadSize() {
+  let raw = 0, gzip = 0;
+  const lines = [];
+  for (const name of readdirSorted(root)) {
+    const bytes = readFileSync(path.join(root, name));
+    const packed = zlib.gzipSync(bytes, { level: 9 }).length;
+    raw += bytes.length;
+    gzip += packed;
+    lines.push(`  ${name}: ${kb(bytes.length)} (${kb(packed)} gzip)`);
+  }
+  return { raw, gzip, lines };
+}
+function readdirSorted(dir) {
+  return execFileSync('ls', ['-1', dir], { encoding: 'utf8' }).split('\n').filter(Boolean);
+}
+const kb = (n) => `${(n / 1024).toFixed(1)} KiB`;
+
+async function main() {
+  await fs.access(path.join(root, 'sixman.wasm'));
+  mkdirSync(outDir, { recursive: true });
+  const server = await startServer({ root, host: '127.0.0.1', port: 0 });
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const profile = mkdtempSync(path.join(os.tmpdir(), 'sixman-chromium-'));
+  const args = [
+    '--headless=new',
+    '--use-angle=swiftshader',
+    '--enable-unsafe-swiftshader',
+    `--user-data-dir=${profile}`,
+    '--no-first-run',
+    '--no-default-browser-check',
+    '--disable-extensions',
+    '--disable-background-networking',
+    '--disable-component-update',
+    `--window-size=${PHONE.width},${PHONE.height}`,
+  ];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = Browser.launch(browserPath, args);
+  const deadline = setTimeout(() => {
+    console.log('FAIL the browser test took longer than 240 s');
+    browser.child.kill('SIGKILL');
+    process.exit(1);
+  }, 240000);
+  try {
+    await run(browser, url);
+  } finally {
+    clearTimeout(deadline);
+    await browser.close();
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+async function run(browser, url) {
+  const page = await browser.newPage();
+  const consoleLines = [];
+  browser.listeners.add((m) => {
+    if (m.sessionId !== page.sessionId) return;
+    if (m.method === 'Runtime.consoleAPICalled')
+      consoleLines.push(m.params.args.map((a) => a.value ?? a.description ?? '').join(' '));
+    if (m.method === 'Runtime.exceptionThrown') consoleLines.push('exception: ' + m.params.exceptionDetails.text);
+  });
+  await page.send('Runtime.enable');
+  await page.send('Page.enable');
+  const landscape = {
+    width: PHONE.width, height: PHONE.height, deviceScaleFactor: 1, mobile: true,
+    screenOrientation: { type: 'landscapePrimary', angle: 90 },
+  };
+  await page.send('Emulation.setDeviceMetricsOverride', landscape);
+  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  await page.send('Emulation.setEmulatedMedia', {
+    features: [{ name: 'pointer', value: 'coarse' }, { name: 'hover', value: 'none' }],
+  });
+  // The motion sensors are set before the page loads, as a phone has them from the start.
+  for (const type of ['accelerometer', 'linear-acceleration', 'gyroscope'])
+    await page.send('Emulation.setSensorOverrideEnabled', { enabled: true, type });
+  const setAccelerometer = (x, y, z) =>
+    page.send('Emulation.setSensorOverrideReadings', { type: 'accelerometer', reading: { xyz: { x, y, z } } });
+  await setAccelerometer(0, 0, 9.81);
+  await page.send('Emulation.setSensorOverrideReadings', { type: 'linear-acceleration', reading: { xyz: { x: 0, y: 0, z: 0 } } });
+  await page.send('Emulation.setSensorOverrideReadings', { type: 'gyroscope', reading: { xyz: { x: 0, y: 0, z: 0 } } });
+
+  const evaluate = async (expression) => {
+    const r = await page.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
+    if (r.exceptionDetails) throw new Error(`${expression}: ${r.exceptionDetails.text}`);
+    return r.result.value;
+  };
+  const report = async () => JSON.parse(await evaluate("Module.ccall ? Module.ccall('sixman_web_report', 'string') : '{}'"));
+  const waitFor = async (what, test, timeoutMs) => {
+    const end = Date.now() + timeoutMs;
+    let last;
+    while (Date.now() < end) {
+      last = await test().catch(() => undefined);
+      if (last) return last;
+      await sleep(50);
+    }
+    return last;
+  };
+  const startShown = () => evaluate("!!(window.Module && Module.ccall) && !document.getElementById('start').classList.contains('hidden')");
+
+  const loadStart = Date.now();
+  await page.send('Page.navigate', { url });
+  const loaded = await waitFor('start', startShown, 60000);
+  if (!check('the page loads and shows "Tap to start"', loaded, `${Date.now() - loadStart} ms`)) {
+    console.log(consoleLines.slice(-20).join('\n'));
+    return;
+  }
+
+  const screenshot = async (name) => {
+    const shot = await page.send('Page.captureScreenshot', { format: 'png' });
+    const png = Buffer.from(shot.data, 'base64');
+    writeFileSync(path.join(outDir, name), png);
+    return png;
+  };
+  await screenshot('start.png');
+  const first = await report();
+  await sleep(1000);
+  const second = await report();
+  check('frames run', second.frames > first.frames + 10, `${second.frames - first.frames} frames in 1 s`);
+  check('the canvas is drawn at the phone\'s size', second.width === PHONE.width && second.height === PHONE.height,
+    `${second.width} x ${second.height}`);
+  check('no sound before the first touch', second.audioRunning === false);
+
+  // The tap on "Tap to start".
+  const button = await evaluate(
+    "(() => { const r = document.getElementById('start-button').getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()");
+  const touch = (type, points) => page.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map(([x, y], id) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })),
+  });
+  await touch('touchStart', [button]);
+  await sleep(60);
+  await touch('touchEnd', []);
+  const started = await waitFor('tap', () => evaluate("document.getElementById('start').classList.contains('hidden')"), 5000);
+  check('the tap starts the game', started);
+  const sound = await waitFor('audio', async () => (await report()).audioRunning, 5000);
+  check('the audio context runs after the first touch', sound);
+
+  // The picture: the lower middle of the screen is grass.
+  const image = decodePng(await screenshot('phone.png'));
+  let grass = 0, counted = 0;
+  for (let y = Math.floor(image.height * 0.6); y < Math.floor(image.height * 0.95); y += 2)
+    for (let x = Math.floor(image.width * 0.2); x < Math.floor(image.width * 0.8); x += 2) {
+      const o = (y * image.width + x) * 4;
+      const [r, g, b] = [image.rgba[o], image.rgba[o + 1], image.rgba[o + 2]];
+      ++counted;
+      if (g > 60 && g > r * 1.15 && g > b * 1.15) ++grass;
+    }
+  check('the picture shows the field', grass > counted * 0.5,
+    `${Math.round((100 * grass) / counted)}% of the lower middle is grass (build/web-test/phone.png)`);
+
+  // A flick up the screen, as a thumb throws a pass.
+  const before = await report();
+  const from = [PHONE.width / 2, PHONE.height * 0.8];
+  await touch('touchStart', [from]);
+  await sleep(50);
+  for (let i = 1; i <= 6; ++i) {
+    await touch('touchMove', [[from[0] + i * 2, from[1] - i * 30]]);
+    await sleep(20);
+  }
+  await touch('touchEnd', []);
+  const flicked = await waitFor('flick', async () => {
+    const r = await report();
+    return r.flicks > before.flicks ? r : null;
+  }, 3000);
+  check('a touch flick reaches the game\'s input as a flick up', flicked && flicked.lastFlick === 'UP' &&
+    flicked.touchesBegan > before.touchesBegan && flicked.touchDevice,
+    flicked ? `${flicked.lastFlick}, ${flicked.touchesBegan - before.touchesBegan} touch` : 'no flick');
+
+  // A tilt: the phone in landscape (screen turned 90°), its right edge dipped. In the device's
+  // axes the reading includes gravity (+9.81 up the screen's normal when flat).
+  const g = 9.80665;
+  const want = [0.5, -0.3, -Math.sqrt(1 - 0.25 - 0.09)];  // gravity in the screen's axes
+  // Screen axes from device axes at 90°: x = -dy, y = dx; gravity is minus the reading.
+  await setAccelerometer(-want[1] * g, want[0] * g, -want[2] * g);
+  const tilted = await waitFor('tilt', async () => {
+    const r = await report();
+    const a = r.acceleration || [];
+    return a.length === 3 && want.every((v, i) => Math.abs(a[i] - v) < 0.02) ? r : null;
+  }, 3000);
+  const seen = tilted || (await report());
+  check('a tilt reaches the game\'s input along the landscape screen\'s axes', !!tilted && seen.tilt === 'present',
+    `acceleration ${JSON.stringify(seen.acceleration)}, wanted ${JSON.stringify(want.map((v) => +v.toFixed(3)))}, sensor ${seen.tilt}`);
+
+  // Frame time on the emulated phone.
+  await sleep(3000);
+  const timing = await report();
+  console.log(`frame time: ${timing.frameMs.toFixed(1)} ms between frames (${(1000 / timing.frameMs).toFixed(0)} fps),` +
+    ` ${timing.workMs.toFixed(1)} ms of work in each, ${timing.drawCalls} draw calls, at ${timing.width} x ${timing.height}`);
+
+  // Held upright, the page covers the game and asks to turn the phone.
+  await page.send('Emulation.setDeviceMetricsOverride', {
+    width: PHONE.height, height: PHONE.width, deviceScaleFactor: 1, mobile: true,
+    screenOrientation: { type: 'portraitPrimary', angle: 0 },
+  });
+  const upright = await waitFor('upright', () => evaluate("document.body.classList.contains('upright')"), 3000);
+  if (upright) await screenshot('upright.png');
+  await page.send('Emulation.setDeviceMetricsOverride', landscape);
+  const back = await waitFor('landscape', () => evaluate("!document.body.classList.contains('upright')"), 3000);
+  check('an upright phone is asked to turn, and the cover goes when it does', upright && back);
+
+  // A value saved before a reload is there after it.
+  const value = 1000 + Math.floor(Math.random() * 9000);
+  const syncsBefore = (await report()).storageSyncs;
+  const stored = await evaluate(`Module.ccall('sixman_web_store_check', 'number', ['number'], [${value}])`);
+  const synced = await waitFor('sync', async () => (await report()).storageSyncs > syncsBefore, 5000);
+  await page.send('Page.reload', {});
+  const reloaded = await waitFor('reload', async () => (await startShown()) && (await report()).frames > 0, 60000);
+  const readBack = reloaded ? await evaluate("Module.ccall('sixman_web_read_check', 'number')") : null;
+  check('a value saved before a reload is there after it', stored === 1 && !!synced && readBack === value,
+    `stored ${value}, read back ${readBack}`);
+
+  const errors = consoleLines.filter((l) => /error|exception|abort/i.test(l));
+  check('the console shows no errors', errors.length === 0, errors.slice(0, 5).join(' | '));
+}
+
+main()
+  .catch((e) => check('the browser test ran to its end', false, e.stack || String(e)))
+  .finally(() => {
+    const size = downloadSize();
+    console.log(`download: ${kb(size.raw)}, ${kb(size.gzip)} gzip\n${size.lines.join('\n')}`);
+    const failed = results.filter((r) => !r.ok).length;
+    console.log(`web: ${results.length - failed} passed, ${failed} failed`);
+    process.exitCode = failed ? 1 : 0;
+  });
