@@ -1,10 +1,14 @@
 # Thin wrapper over the CMake presets. `make run` plays, `make test` tests.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build demo bench asan soak fuzz deps clean
+.PHONY: run test build demo bench asan soak fuzz deps clean web serve-web test-web deps-web
 
 deps:
 	@bash scripts/install-deps
+
+# The browser build needs emscripten and, for its test, Chromium: installed only for these.
+deps-web:
+	@bash scripts/install-deps web
 
 build/dev/build.ninja: CMakeLists.txt CMakePresets.json | deps
 	cmake --preset dev
@@ -60,6 +64,25 @@ fuzz:
 	clang++ -std=c++20 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined -I. $(FUZZ_SOURCES) \
 	  -o build/fuzz/preference_parser_fuzz; \
 	./build/fuzz/preference_parser_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 build/fuzz/corpus tests/fuzz/corpus
+
+# The game for a phone's browser: build/web holds the page, sixman.js and sixman.wasm.
+# emscripten's optimiser needs Debian's node modules on NODE_PATH.
+export NODE_PATH := /usr/share/nodejs
+build/web-build/build.ninja: CMakeLists.txt CMakePresets.json | deps-web
+	cmake --preset web
+
+web: deps-web build/web-build/build.ninja
+	cmake --build --preset web -j $(JOBS)
+
+# Serves build/web on this machine only; HOST=0.0.0.0 serves the local network (see README).
+HOST ?= 127.0.0.1
+PORT ?= 8080
+serve-web: web
+	node scripts/web/serve.mjs --host $(HOST) --port $(PORT)
+
+# The browser build in headless Chromium as a landscape phone.
+test-web: web
+	node tests/web/browser-test.mjs
 
 clean:
 	rm -rf build

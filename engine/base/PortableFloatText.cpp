@@ -51,7 +51,10 @@ std::string shortest(double v, bool asFloat) {
   if (exponent < 0) {
     plain += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
   } else if (exponent + 1 >= count) {
-    plain += digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+    // A whole number is written out exactly, as printf's %.0f does, not padded with zeros.
+    char whole[400];
+    std::snprintf(whole, sizeof whole, "%.0f", negative ? -v : v);
+    plain += whole;
   } else {
     plain += digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
              digits.substr(static_cast<std::size_t>(exponent + 1));
@@ -88,8 +91,9 @@ std::optional<double> parse(std::string_view t, bool asFloat) {
   const std::string copy(t);
   errno = 0;
   const double v = asFloat ? static_cast<double>(std::strtof(copy.c_str(), nullptr)) : std::strtod(copy.c_str(), nullptr);
-  // Out of range either way, as std::from_chars has it.
-  if (errno == ERANGE) return std::nullopt;
+  // Too large or too small to be anything but infinity or zero is out of range, as
+  // std::from_chars has it; a subnormal result is a number.
+  if (errno == ERANGE && (v == 0.0 || std::isinf(v))) return std::nullopt;
   return v;
 }
 

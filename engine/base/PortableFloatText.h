@@ -16,7 +16,8 @@ std::string shortest(double v, bool asFloat);
 // `decimals` digits after the point.
 std::string fixed(double v, int decimals);
 // The number the whole of `text` spells (rounded to a float's precision when `asFloat`), or
-// nothing; out of range is nothing too.
+// nothing; out of range is nothing too, and so are "inf" and "nan", which the game never
+// takes from a text.
 std::optional<double> parse(std::string_view text, bool asFloat);
 
 }  // namespace eng::portable

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/base/StorageSync.h"
 #include "game/progress/PreferenceFormat.h"
 #include "tests/game/progress/SavedGameFixture.h"
 
@@ -219,6 +220,32 @@ TEST_F(PreferenceStoreTest, AFolderThatCannotBeWrittenIsReportedAndNothingIsLost
   EXPECT_FALSE(PreferenceStore::flush());
   EXPECT_TRUE(log->contains("/nonexistent_sixman_folder/deeper"));
   EXPECT_EQ(PreferenceStore::getInt("coins", 0), 3);
+}
+
+// A platform that keeps files in memory (the browser) stores them when told a write is
+// complete: after every flush that reached the file, and never after one that did not.
+int g_storedWrites = 0;
+void countStoredWrite() { ++g_storedWrites; }
+
+TEST_F(PreferenceStoreTest, EveryCompleteWriteIsReportedForStorageAndNoFailedOne) {
+  g_storedWrites = 0;
+  eng::StorageSync::setListener(&countStoredWrite);
+  PreferenceStore::setInt("coins", 1);
+  ASSERT_TRUE(PreferenceStore::flush());
+  PreferenceStore::setInt("coins", 2);
+  ASSERT_TRUE(PreferenceStore::flush());
+  EXPECT_EQ(g_storedWrites, 2);
+
+  AtomicFile::setFaultHook([](FlushStage stage) { return stage != FlushStage::OldMovedToBackup; });
+  PreferenceStore::setInt("coins", 3);
+  EXPECT_FALSE(PreferenceStore::flush());
+  AtomicFile::setFaultHook(nullptr);
+  DataFolder::useFolder("/nonexistent_sixman_folder/deeper");
+  PreferenceStore::setInt("coins", 4);
+  eng::ScopedLogCapture log;
+  EXPECT_FALSE(PreferenceStore::flush());
+  EXPECT_EQ(g_storedWrites, 2);
+  eng::StorageSync::setListener(nullptr);
 }
 
 TEST(DataFolderTest, ChoosesTheCommandLineThenXdgThenHome) {
