@@ -1,6 +1,6 @@
 #include "engine/scene/SceneDigest.h"
 
-#include <bit>
+#include <cstring>
 #include <string_view>
 
 #include "engine/scene/Object.h"
@@ -27,7 +27,13 @@ class Digest {
     }
   }
   // The exact bits, with -0 taken as 0 so equal poses digest equally.
-  void add(float v) { add(std::bit_cast<std::uint32_t>(v == 0.0f ? 0.0f : v)); }
+  // (memcpy rather than std::bit_cast, which the browser build's library lacks.)
+  void add(float v) {
+    const float f = v == 0.0f ? 0.0f : v;
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    add(bits);
+  }
   std::uint64_t value() const { return value_; }
 
  private:
