@@ -89,7 +89,8 @@ async function main() {
   }
 }
 
-async function run(browser, url) {
+// A tab emulating the phone, its sensors present or not; with helpers to drive it.
+async function openPhone(browser, { sensors }) {
   const page = await browser.newPage();
   const consoleLines = [];
   browser.listeners.add((m) => {
@@ -111,12 +112,14 @@ async function run(browser, url) {
   });
   // The motion sensors are set before the page loads, as a phone has them from the start.
   for (const type of ['accelerometer', 'linear-acceleration', 'gyroscope'])
-    await page.send('Emulation.setSensorOverrideEnabled', { enabled: true, type });
+    await page.send('Emulation.setSensorOverrideEnabled', { enabled: true, type, metadata: { available: sensors } });
   const setAccelerometer = (x, y, z) =>
     page.send('Emulation.setSensorOverrideReadings', { type: 'accelerometer', reading: { xyz: { x, y, z } } });
-  await setAccelerometer(0, 0, 9.81);
-  await page.send('Emulation.setSensorOverrideReadings', { type: 'linear-acceleration', reading: { xyz: { x: 0, y: 0, z: 0 } } });
-  await page.send('Emulation.setSensorOverrideReadings', { type: 'gyroscope', reading: { xyz: { x: 0, y: 0, z: 0 } } });
+  if (sensors) {
+    await setAccelerometer(0, 0, 9.81);
+    for (const type of ['linear-acceleration', 'gyroscope'])
+      await page.send('Emulation.setSensorOverrideReadings', { type, reading: { xyz: { x: 0, y: 0, z: 0 } } });
+  }
 
   const evaluate = async (expression) => {
     const r = await page.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
@@ -124,7 +127,7 @@ async function run(browser, url) {
     return r.result.value;
   };
   const report = async () => JSON.parse(await evaluate("Module.ccall ? Module.ccall('sixman_web_report', 'string') : '{}'"));
-  const waitFor = async (what, test, timeoutMs) => {
+  const waitFor = async (test, timeoutMs) => {
     const end = Date.now() + timeoutMs;
     let last;
     while (Date.now() < end) {
@@ -135,21 +138,37 @@ async function run(browser, url) {
     return last;
   };
   const startShown = () => evaluate("!!(window.Module && Module.ccall) && !document.getElementById('start').classList.contains('hidden')");
-
-  const loadStart = Date.now();
-  await page.send('Page.navigate', { url });
-  const loaded = await waitFor('start', startShown, 60000);
-  if (!check('the page loads and shows "Tap to start"', loaded, `${Date.now() - loadStart} ms`)) {
-    console.log(consoleLines.slice(-20).join('\n'));
-    return;
-  }
-
   const screenshot = async (name) => {
     const shot = await page.send('Page.captureScreenshot', { format: 'png' });
     const png = Buffer.from(shot.data, 'base64');
     writeFileSync(path.join(outDir, name), png);
     return png;
   };
+  const touch = (type, points) => page.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map(([x, y], id) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })),
+  });
+  const centreOf = (selector) => evaluate(
+    `(() => { const r = document.querySelector('${selector}').getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
+  const tap = async (selector) => {
+    await touch('touchStart', [await centreOf(selector)]);
+    await sleep(60);
+    await touch('touchEnd', []);
+  };
+  return { page, consoleLines, landscape, setAccelerometer, evaluate, report, waitFor, startShown, screenshot, touch,
+    centreOf, tap };
+}
+
+async function run(browser, url) {
+  const { page, consoleLines, landscape, setAccelerometer, evaluate, report, waitFor, startShown, screenshot, touch,
+    centreOf, tap } = await openPhone(browser, { sensors: true });
+  const loadStart = Date.now();
+  await page.send('Page.navigate', { url });
+  const loaded = await waitFor(startShown, 60000);
+  if (!check('the page loads and shows "Tap to start"', loaded, `${Date.now() - loadStart} ms`)) {
+    console.log(consoleLines.slice(-20).join('\n'));
+    return;
+  }
+
   await screenshot('start.png');
   const first = await report();
   await sleep(1000);
@@ -159,18 +178,10 @@ async function run(browser, url) {
     `${second.width} x ${second.height}`);
   check('no sound before the first touch', second.audioRunning === false);
 
-  // The tap on "Tap to start".
-  const button = await evaluate(
-    "(() => { const r = document.getElementById('start-button').getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()");
-  const touch = (type, points) => page.send('Input.dispatchTouchEvent', {
-    type, touchPoints: points.map(([x, y], id) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })),
-  });
-  await touch('touchStart', [button]);
-  await sleep(60);
-  await touch('touchEnd', []);
-  const started = await waitFor('tap', () => evaluate("document.getElementById('start').classList.contains('hidden')"), 5000);
+  await tap('#start-button');
+  const started = await waitFor(() => evaluate("document.getElementById('start').classList.contains('hidden')"), 5000);
   check('the tap starts the game', started);
-  const sound = await waitFor('audio', async () => (await report()).audioRunning, 5000);
+  const sound = await waitFor(async () => (await report()).audioRunning, 5000);
   check('the audio context runs after the first touch', sound);
 
   // The picture: the lower middle of the screen is grass.
@@ -196,7 +207,7 @@ async function run(browser, url) {
     await sleep(20);
   }
   await touch('touchEnd', []);
-  const flicked = await waitFor('flick', async () => {
+  const flicked = await waitFor(async () => {
     const r = await report();
     return r.flicks > before.flicks ? r : null;
   }, 3000);
@@ -210,7 +221,7 @@ async function run(browser, url) {
   const want = [0.5, -0.3, -Math.sqrt(1 - 0.25 - 0.09)];  // gravity in the screen's axes
   // Screen axes from device axes at 90°: x = -dy, y = dx; gravity is minus the reading.
   await setAccelerometer(-want[1] * g, want[0] * g, -want[2] * g);
-  const tilted = await waitFor('tilt', async () => {
+  const tilted = await waitFor(async () => {
     const r = await report();
     const a = r.acceleration || [];
     return a.length === 3 && want.every((v, i) => Math.abs(a[i] - v) < 0.02) ? r : null;
@@ -230,25 +241,49 @@ async function run(browser, url) {
     width: PHONE.height, height: PHONE.width, deviceScaleFactor: 1, mobile: true,
     screenOrientation: { type: 'portraitPrimary', angle: 0 },
   });
-  const upright = await waitFor('upright', () => evaluate("document.body.classList.contains('upright')"), 3000);
+  const upright = await waitFor(() => evaluate("document.body.classList.contains('upright')"), 3000);
   if (upright) await screenshot('upright.png');
   await page.send('Emulation.setDeviceMetricsOverride', landscape);
-  const back = await waitFor('landscape', () => evaluate("!document.body.classList.contains('upright')"), 3000);
+  const back = await waitFor(() => evaluate("!document.body.classList.contains('upright')"), 3000);
   check('an upright phone is asked to turn, and the cover goes when it does', upright && back);
 
   // A value saved before a reload is there after it.
   const value = 1000 + Math.floor(Math.random() * 9000);
   const syncsBefore = (await report()).storageSyncs;
   const stored = await evaluate(`Module.ccall('sixman_web_store_check', 'number', ['number'], [${value}])`);
-  const synced = await waitFor('sync', async () => (await report()).storageSyncs > syncsBefore, 5000);
+  const synced = await waitFor(async () => (await report()).storageSyncs > syncsBefore, 5000);
   await page.send('Page.reload', {});
-  const reloaded = await waitFor('reload', async () => (await startShown()) && (await report()).frames > 0, 60000);
+  const reloaded = await waitFor(async () => (await startShown()) && (await report()).frames > 0, 60000);
   const readBack = reloaded ? await evaluate("Module.ccall('sixman_web_read_check', 'number')") : null;
   check('a value saved before a reload is there after it', stored === 1 && !!synced && readBack === value,
     `stored ${value}, read back ${readBack}`);
 
   const errors = consoleLines.filter((l) => /error|exception|abort/i.test(l));
   check('the console shows no errors', errors.length === 0, errors.slice(0, 5).join(' | '));
+  await page.send('Page.close').catch(() => {});
+  await runWithoutSensors(browser, url);
+}
+
+// A phone without a tilt sensor: after the tap the page offers steering pads, and they steer.
+async function runWithoutSensors(browser, url) {
+  const { page, report, waitFor, startShown, screenshot, touch, centreOf, tap, evaluate } =
+    await openPhone(browser, { sensors: false });
+  await page.send('Page.navigate', { url });
+  if (!(await waitFor(startShown, 60000))) {
+    check('without a tilt sensor the page loads', false);
+    return;
+  }
+  await tap('#start-button');
+  const pads = await waitFor(() => evaluate("!document.getElementById('steer').classList.contains('hidden')"), 4000);
+  const missing = (await report()).tilt;
+  if (pads) await screenshot('no-tilt.png');
+  check('without a tilt sensor the page offers steering pads', pads && missing === 'missing', `sensor ${missing}`);
+  await touch('touchStart', [await centreOf('#steer button[data-steer="-1"]')]);
+  const left = await waitFor(async () => (await report()).horizontal === -1, 2000);
+  await touch('touchEnd', []);
+  const released = await waitFor(async () => (await report()).horizontal === 0, 2000);
+  check('the left pad steers left while held', !!left && !!released);
+  await page.send('Page.close').catch(() => {});
 }
 
 main()
