@@ -74,11 +74,18 @@ build/web-build/build.ninja: CMakeLists.txt CMakePresets.json | deps-web
 web: deps-web build/web-build/build.ninja
 	cmake --build --preset web -j $(JOBS)
 
-# Serves build/web on this machine only; HOST=0.0.0.0 serves the local network (see README).
+# Serves build/web on this machine only; HOST=0.0.0.0 serves the local network, and HTTPS=1
+# serves it over https with a self-signed certificate made once (see README).
 HOST ?= 127.0.0.1
 PORT ?= 8080
+HTTPS ?=
+WEB_CERT = build/web-cert
 serve-web: web
-	node scripts/web/serve.mjs --host $(HOST) --port $(PORT)
+	@if [ -n "$(HTTPS)" ] && [ ! -f $(WEB_CERT)/cert.pem ]; then \
+	  mkdir -p $(WEB_CERT) && openssl req -x509 -newkey rsa:2048 -nodes -days 365 -subj /CN=sixman \
+	    -keyout $(WEB_CERT)/key.pem -out $(WEB_CERT)/cert.pem 2>/dev/null; \
+	fi
+	node scripts/web/serve.mjs --host $(HOST) --port $(PORT) $(if $(HTTPS),--tls $(WEB_CERT))
 
 # The browser build in headless Chromium as a landscape phone.
 test-web: web

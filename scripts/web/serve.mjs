@@ -1,7 +1,11 @@
-// Serves build/web as static files: `node scripts/web/serve.mjs [--host H] [--port P] [--root DIR]`.
-// Only files under the root are served; the browser test starts the same server on a free port.
+// Serves build/web as static files:
+//   node scripts/web/serve.mjs [--host H] [--port P] [--root DIR] [--tls DIR]
+// With --tls, over https with DIR/key.pem and DIR/cert.pem: phones hand out their motion
+// sensors only to secure pages. Only files under the root are served; the browser test starts
+// the same server on a free port.
 import { createReadStream, promises as fs } from 'node:fs';
 import http from 'node:http';
+import https from 'node:https';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -32,8 +36,8 @@ export function resolveUnder(root, urlPath) {
   return full === base || full.startsWith(base + path.sep) ? full : null;
 }
 
-export function startServer({ root, host = '127.0.0.1', port = 8080 }) {
-  const server = http.createServer(async (req, res) => {
+export function startServer({ root, host = '127.0.0.1', port = 8080, tls = null }) {
+  const handler = async (req, res) => {
     if (req.method !== 'GET' && req.method !== 'HEAD') {
       res.writeHead(405, { Allow: 'GET, HEAD' }).end();
       return;
@@ -56,7 +60,8 @@ export function startServer({ root, host = '127.0.0.1', port = 8080 }) {
       return;
     }
     createReadStream(file).pipe(res);
-  });
+  };
+  const server = tls ? https.createServer(tls, handler) : http.createServer(handler);
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, host, () => resolve(server));
@@ -79,10 +84,21 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
     console.error(`serve: ${root} has no index.html (run make web first)`);
     process.exit(1);
   }
-  const server = await startServer({ root, host, port }).catch((e) => {
+  const tlsDir = option('--tls', '');
+  let tls = null;
+  if (tlsDir) {
+    try {
+      tls = { key: await fs.readFile(path.join(tlsDir, 'key.pem')), cert: await fs.readFile(path.join(tlsDir, 'cert.pem')) };
+    } catch (e) {
+      console.error(`serve: no key.pem and cert.pem in ${tlsDir}: ${e.message}`);
+      process.exit(1);
+    }
+  }
+  const server = await startServer({ root, host, port, tls }).catch((e) => {
     console.error(`serve: cannot listen on ${host}:${port}: ${e.message}`);
     process.exit(1);
   });
   const shown = host === '0.0.0.0' ? '<this computer\'s address>' : host;
-  console.log(`Serving ${root} at http://${shown}:${server.address().port}/ (Ctrl-C stops)`);
+  const scheme = tls ? 'https' : 'http';
+  console.log(`Serving ${root} at ${scheme}://${shown}:${server.address().port}/ (Ctrl-C stops)`);
 }

@@ -12,7 +12,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 
-import { startServer } from '../../scripts/web/serve.mjs';
+import { resolveUnder, startServer } from '../../scripts/web/serve.mjs';
 import { Browser } from './cdp.mjs';
 import { decodePng } from './png.mjs';
 
@@ -56,6 +56,11 @@ const kb = (n) => `${(n / 1024).toFixed(1)} KiB`;
 
 async function main() {
   await fs.access(path.join(root, 'sixman.wasm'));
+  const outside = ['/../Makefile', '/%2e%2e/Makefile', '/..%2f..%2fetc/passwd', '/a/../../x', '/%00', '/%zz'];
+  check('the server serves nothing outside its folder', outside.every((u) => {
+    const f = resolveUnder(root, u);
+    return f === null || f.startsWith(root + path.sep);
+  }) && resolveUnder(root, '/') === path.join(root, 'index.html'));
   mkdirSync(outDir, { recursive: true });
   const server = await startServer({ root, host: '127.0.0.1', port: 0 });
   const url = `http://127.0.0.1:${server.address().port}/`;
