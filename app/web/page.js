@@ -138,6 +138,11 @@
   });
 
   $('start-button').addEventListener('click', startTapped);
+  // A phone may take the graphics away (memory pressure, a driver reset): say so, as the
+  // game cannot draw again without loading anew.
+  $('canvas').addEventListener('webglcontextlost', function () {
+    fail('The graphics were taken away; load the page again to go on.');
+  });
   $('again-button').addEventListener('click', function () { window.location.reload(); });
 
   window.Module = {

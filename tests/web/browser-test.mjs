@@ -106,6 +106,10 @@ async function openPhone(browser, { sensors }) {
   });
   await page.send('Runtime.enable');
   await page.send('Page.enable');
+  // The tab in front, focused, as the phone's one page is: a tab in the background gets no
+  // animation frames.
+  await page.send('Page.bringToFront');
+  await page.send('Emulation.setFocusEmulationEnabled', { enabled: true });
   const landscape = {
     width: PHONE.width, height: PHONE.height, deviceScaleFactor: 1, mobile: true,
     screenOrientation: { type: 'landscapePrimary', angle: 90 },
@@ -250,7 +254,11 @@ async function run(browser, url) {
   if (upright) await screenshot('upright.png');
   await page.send('Emulation.setDeviceMetricsOverride', landscape);
   const back = await waitFor(() => evaluate("!document.body.classList.contains('upright')"), 3000);
-  check('an upright phone is asked to turn, and the cover goes when it does', upright && back);
+  const resized = await waitFor(async () => {
+    const r = await report();
+    return r.width === PHONE.width && r.height === PHONE.height ? r : null;
+  }, 3000);
+  check('an upright phone is asked to turn, and the cover goes when it does', upright && back && !!resized);
 
   // A value saved before a reload is there after it.
   const value = 1000 + Math.floor(Math.random() * 9000);
@@ -288,6 +296,12 @@ async function runWithoutSensors(browser, url) {
   await touch('touchEnd', []);
   const released = await waitFor(async () => (await report()).horizontal === 0, 2000);
   check('the left pad steers left while held', !!left && !!released);
+
+  // The phone's back key is the browser's back: the game hears Escape, and the showcase,
+  // which has no menu to go back to, ends.
+  await evaluate('history.back()');
+  const ended = await waitFor(() => evaluate("!document.getElementById('ended').classList.contains('hidden')"), 3000);
+  check('the back key reaches the game (the showcase ends on it)', ended);
   await page.send('Page.close').catch(() => {});
 }
 
