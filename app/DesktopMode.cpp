@@ -1,11 +1,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/GameScenes.h"
 #include "app/Modes.h"
-#include "content/match/MatchScene.h"
 #include "content/showcase/ClipViewer.h"
-#include "content/showcase/Showcase.h"
-#include "content/ui/WidgetGallery.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/backends/sdl/SdlAudioDevice.h"
 #include "engine/backends/sdl/SdlBackend.h"
@@ -52,13 +50,7 @@ int runDesktop(const Options& o) {
   // engine, so it stops pulling before the engine's mixer goes away.
   eng::SdlAudioDevice audio;
   if (!screenshot) audio.open(engine.addSubsystem(std::make_unique<eng::AudioMixer>()));
-  content::registerShowcaseScenes(engine.scenes(), o.viewerClip);
-  content::registerMatchScene(engine.scenes(), content::MatchSceneOptions{content::parseLineUpPlay(o.lineUp)});
-  content::ui::registerWidgetGalleries(engine.scenes());
-  int scene = o.viewer ? content::kClipViewerScene : content::kShowcaseScene;
-  if (!o.lineUp.empty()) scene = content::kMatchScene;
-  if (!o.gallery.empty()) scene = o.gallery == "match" ? content::ui::kMatchGalleryScene : content::ui::kMenuGalleryScene;
-  if (!engine.loadSceneNow(scene)) {
+  if (!engine.loadSceneNow(registerGameScenes(engine.scenes(), o))) {
     eng::Log::error("desktop: the scene could not be loaded");
     return 1;
   }

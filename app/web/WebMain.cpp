@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScenes.h"
 #include "app/Options.h"
 #include "app/web/WebDiagnostics.h"
-#include "content/showcase/Showcase.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/backends/web/WebAudioOutput.h"
 #include "engine/backends/web/WebBackend.h"
@@ -73,9 +73,7 @@ class WebGame {
     eng::Random::seed(options_.seed);
     engine_ = std::make_unique<eng::Engine>(backend_);
     audio_.open(engine_->addSubsystem(std::make_unique<eng::AudioMixer>()));
-    content::registerShowcaseScenes(engine_->scenes(), options_.viewerClip);
-    const int scene = options_.viewer ? content::kClipViewerScene : content::kShowcaseScene;
-    if (!engine_->loadSceneNow(scene)) {
+    if (!engine_->loadSceneNow(registerGameScenes(engine_->scenes(), options_))) {
       backend_.stopLoop();
       sixman_web_tell_failure("the scene could not be loaded");
       return false;
@@ -121,13 +119,16 @@ EMSCRIPTEN_KEEPALIVE int sixman_web_read_check() {
 }  // extern "C"
 
 int main(int argc, char** argv) {
-  // The page passes what its address asks for (?viewer, ?viewer=CLIP, ?seed=N) as arguments.
+  // The page passes what its address asks for (?viewer, ?viewer=CLIP, ?lineup=PLAY,
+  // ?gallery, ?gallery=match, ?seed=N) as arguments; only those are taken.
   const app::ParseResult parsed = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
   app::Options options;
   if (parsed.error.empty()) {
     options.seed = parsed.options.seed;
     options.viewer = parsed.options.viewer;
     options.viewerClip = parsed.options.viewerClip;
+    options.lineUp = parsed.options.lineUp;
+    options.gallery = parsed.options.gallery;
   } else {
     eng::Log::warning("web: " + parsed.error + "; the address's options are ignored");
   }

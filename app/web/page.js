@@ -26,13 +26,20 @@
     return;
   }
 
-  // What the page's address asks for: ?viewer (every clip), ?viewer=NAME, ?seed=N.
+  // What the page's address asks for: ?viewer (every clip), ?viewer=NAME, ?lineup=PLAY (the
+  // match scene lined up for a play), ?gallery or ?gallery=match (the screens' widgets),
+  // ?seed=N. The game checks the names.
   function argumentsFromAddress() {
     var args = [];
     var q = new URLSearchParams(window.location.search);
     if (q.has('viewer')) {
       args.push('--viewer');
       if (q.get('viewer')) args.push(q.get('viewer'));
+    }
+    if (q.get('lineup')) args.push('--lineup', q.get('lineup'));
+    if (q.has('gallery')) {
+      args.push('--gallery');
+      if (q.get('gallery')) args.push(q.get('gallery'));
     }
     if (/^\d{1,18}$/.test(q.get('seed') || '')) args.push('--seed', q.get('seed'));
     return args;

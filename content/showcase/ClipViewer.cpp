@@ -55,8 +55,12 @@ void ClipViewer::show(std::size_t index) {
 void ClipViewer::onUpdate(float dt) {
   if (clips.empty()) return;
   if (eng::Input::getKeyDown(eng::Key::Escape)) eng::Engine::current().quit();
-  if (eng::Input::getKeyDown(eng::Key::Right) || eng::Input::getKeyDown(eng::Key::D)) return show(current + 1);
-  if (eng::Input::getKeyDown(eng::Key::Left) || eng::Input::getKeyDown(eng::Key::A)) return show(current + clips.size() - 1);
+  swipe_.updateInput();
+  const bool next = swipe_.isType(game::GestureType::LEFT);
+  const bool previous = swipe_.isType(game::GestureType::RIGHT);
+  if (next || eng::Input::getKeyDown(eng::Key::Right) || eng::Input::getKeyDown(eng::Key::D)) return show(current + 1);
+  if (previous || eng::Input::getKeyDown(eng::Key::Left) || eng::Input::getKeyDown(eng::Key::A))
+    return show(current + clips.size() - 1);
   elapsed_ += dt;
   const eng::ClipPtr clip = findClip(clips[current]);
   const bool loops = clip && clip->wrapMode() == eng::WrapMode::Loop;
@@ -118,7 +122,7 @@ void buildClipViewer(eng::Scene& scene, const std::string& request) {
   eng::Object* hintObj = scene.createObject("ViewerHint");
   hintObj->transform().setPosition({0.5f, 0.03f, 1.0f});
   auto* hint = hintObj->addComponent<eng::ScreenText>();
-  hint->text = "Left / Right: previous / next clip     Esc: quit";
+  hint->text = "Left / Right or a swipe: previous / next clip     Esc / back: quit";
   hint->fontSize = 14;
   hint->anchor = eng::TextAnchor::LowerCenter;
   hint->colour = {1.0f, 1.0f, 1.0f, 0.8f};

@@ -2,11 +2,12 @@
 // The clip viewer: one player on the field plays every clip of the catalogue in turn, with
 // the clip's name on screen. Body clips play on the figure; move clips play on its move
 // helper, which carries a marker so the displacement shows. Right/D and Left/A step
-// through the clips, Escape quits.
+// through the clips, as do swipes on a phone (towards the left: the next one); Escape quits.
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/control/Gesture.h"
 #include "engine/scene/Ref.h"
 
 namespace eng {
@@ -38,6 +39,7 @@ class ClipViewer : public eng::Component {
 
  private:
   float elapsed_ = 0.0f;
+  game::Gesture swipe_;
 };
 
 // Which clips the viewer shows for a request: every clip for an empty one, else the clip of

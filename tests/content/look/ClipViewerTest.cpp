@@ -59,6 +59,23 @@ TEST(ClipViewer, PlaysTheClipsInTurnAndStepsWithTheArrowKeys) {
   EXPECT_EQ(viewer->current, viewer->clips.size() - 1) << "left from the first wraps round to the last";
 }
 
+TEST(ClipViewer, SwipesStepThroughTheClipsOnATouchScreen) {
+  eng::Harness h;
+  h.engine().input().setTouchSupported(true);
+  h.loadScene(content::kClipViewerScene, [](eng::Scene& s) { content::buildClipViewer(s, "juke"); });
+  auto* viewer = h.scene().findComponent<content::ClipViewer>();
+  ASSERT_NE(viewer, nullptr);
+  ASSERT_GE(viewer->clips.size(), 3u);
+  h.step();
+  // Towards the left shows the next clip, as a page is turned; back to the right, the one before.
+  h.input().swipe(h.engine().framesRun() + 1, {600, 240}, {200, 250}, 6);
+  h.step(10);
+  EXPECT_EQ(viewer->current, 1u);
+  h.input().swipe(h.engine().framesRun() + 1, {200, 240}, {600, 230}, 6);
+  h.step(10);
+  EXPECT_EQ(viewer->current, 0u);
+}
+
 TEST(Showcase, TwoTeamsOfSixFacingEachOtherAndTheRunnerMoves) {
   eng::Harness h;
   h.loadScene(content::kShowcaseScene, content::buildShowcase);

@@ -1,0 +1,19 @@
+#include "app/GameScenes.h"
+
+#include "content/match/MatchLineUp.h"
+#include "content/match/MatchScene.h"
+#include "content/showcase/Showcase.h"
+#include "content/ui/WidgetGallery.h"
+
+namespace app {
+
+int registerGameScenes(eng::SceneManager& scenes, const Options& o) {
+  content::registerShowcaseScenes(scenes, o.viewerClip);
+  content::registerMatchScene(scenes, content::MatchSceneOptions{content::parseLineUpPlay(o.lineUp)});
+  content::ui::registerWidgetGalleries(scenes);
+  if (!o.gallery.empty()) return o.gallery == "match" ? content::ui::kMatchGalleryScene : content::ui::kMenuGalleryScene;
+  if (!o.lineUp.empty()) return content::kMatchScene;
+  return o.viewer ? content::kClipViewerScene : content::kShowcaseScene;
+}
+
+}  // namespace app
