@@ -81,6 +81,7 @@ const std::string& WebDiagnostics::report() {
   report_ += std::string(",\"tilt\":\"") + tiltName(backend_.input().tiltSensor()) + "\"";
   report_ += ",\"acceleration\":[" + number(a.x) + "," + number(a.y) + "," + number(a.z) + "]";
   report_ += ",\"horizontal\":" + number(in.horizontal());
+  report_ += std::string(",\"paused\":") + (backend_.input().paused() ? "true" : "false");
   report_ += std::string(",\"audioRunning\":") + (sixman_web_audio_state() == 2 ? "true" : "false");
   report_ += std::string(",\"storage\":\"") + storageName(eng::web::WebStorage::state()) + "\"";
   report_ += ",\"storageSyncs\":" + std::to_string(eng::web::WebStorage::completedSyncs()) + "}";

@@ -54,7 +54,36 @@ function readdirSorted(dir) {
 }
 const kb = (n) => `${(n / 1024).toFixed(1)} KiB`;
 
+// The page's sound stretch (WebPlatform.js), run here in Node: every pulled frame is played
+// once, in order, at the mixer's rate and at a faster context's.
+function checkAudioStretch() {
+  const library = {};
+  const sandbox = { mergeInto: (lib, entries) => Object.assign(lib, entries), LibraryManager: { library } };
+  new Function('mergeInto', 'LibraryManager', readFileSync(path.join(repo, 'engine/backends/web/WebPlatform.js'), 'utf8'))(
+    sandbox.mergeInto, sandbox.LibraryManager);
+  const stretch = library.$webAudioStretch, pullCount = library.$webAudioPullCount;
+  for (const [rate, contextRate] of [[44100, 44100], [44100, 48000], [44100, 32000]]) {
+    const step = rate / contextRate;
+    const state = { carry: 0, history: [0, 0, 0, 0] };
+    let next = 0, worst = 0, played = 0;  // the pulled signal is a ramp: left = n, right = -n
+    for (let block = 0; block < 20; ++block) {
+      const frames = 2048, count = pullCount(state, frames, step);
+      const samples = new Float32Array(count * 2);
+      for (let i = 0; i < count; ++i, ++next) [samples[2 * i], samples[2 * i + 1]] = [next, -next];
+      const left = new Float32Array(frames), right = new Float32Array(frames);
+      stretch(state, samples, 0, count, step, left, right);
+      for (let i = 0; i < frames; ++i, ++played) {
+        const want = Math.max(0, played * step - 2);  // two frames behind, as the history holds
+        if (played * step >= 2) worst = Math.max(worst, Math.abs(left[i] - want), Math.abs(right[i] + want));
+      }
+    }
+    if (!check(`the sound stretch at ${contextRate} Hz plays the mixer's frames in order`, worst < 1e-2 &&
+      Math.abs(next - played * step) <= 1, `worst error ${worst.toFixed(4)}, ${next} pulled for ${played} played`)) return;
+  }
+}
+
 async function main() {
+  checkAudioStretch();
   await fs.access(path.join(root, 'sixman.wasm'));
   const outside = ['/../Makefile', '/%2e%2e/Makefile', '/..%2f..%2fetc/passwd', '/a/../../x', '/%00', '/%zz'];
   check('the server serves nothing outside its folder', outside.every((u) => {
@@ -259,6 +288,24 @@ async function run(browser, url) {
     return r.width === PHONE.width && r.height === PHONE.height ? r : null;
   }, 3000);
   check('an upright phone is asked to turn, and the cover goes when it does', upright && back && !!resized);
+
+  // Another tab in front: the game is told it is paused and falls silent; back, it plays on.
+  const setHidden = (hidden) => evaluate(`(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => ${hidden} });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => '${hidden ? 'hidden' : 'visible'}' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  })()`);
+  await setHidden(true);
+  const hidden = await waitFor(async () => {
+    const r = await report();
+    return r.paused && !r.audioRunning ? r : null;
+  }, 3000);
+  await setHidden(false);
+  const shown = await waitFor(async () => {
+    const r = await report();
+    return !r.paused && r.audioRunning ? r : null;
+  }, 3000);
+  check('a hidden page pauses the game and its sound, and showing it again resumes both', !!hidden && !!shown);
 
   // A value saved before a reload is there after it.
   const value = 1000 + Math.floor(Math.random() * 9000);

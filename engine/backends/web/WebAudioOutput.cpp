@@ -32,8 +32,6 @@ void WebAudioOutput::close() {
   mixer_ = nullptr;
 }
 
-void WebAudioOutput::setSuspended(bool suspended) { sixman_web_audio_suspend(suspended ? 1 : 0); }
-
 bool WebAudioOutput::running() const { return sixman_web_audio_state() == 2; }
 
 float* WebAudioOutput::pull(int frames) {

@@ -1,7 +1,8 @@
 #pragma once
 // The browser's sound: a Web Audio context pulls 44100 Hz stereo from the engine's mixer on
 // the main thread. Browsers start sound only inside a user gesture, so the context is made
-// (or resumed) by the first touch's end, click or key; until then the game runs silent.
+// (or resumed) by the first touch's end, click or key; until then the game runs silent. A
+// hidden page is silent too.
 #include <vector>
 
 namespace eng {
@@ -20,8 +21,6 @@ class WebAudioOutput {
   // Feeds the page's audio from `mixer`, which must outlive the output (or close() first).
   void open(AudioMixer& mixer);
   void close();
-  // A hidden page stops its sound and takes it up again when shown.
-  void setSuspended(bool suspended);
   bool running() const;
 
   // Called by the page's audio context: `frames` mixed frames, or null when closed.

@@ -50,6 +50,8 @@ class WebInput {
   void setHiddenListener(std::function<void()> listener) { hiddenListener_ = std::move(listener); }
 
   bool touchDevice() const { return touchDevice_; }
+  // Hidden or held upright: the game is told it is paused.
+  bool paused() const { return pause_.paused(); }
   DeviceTilt::Sensor tiltSensor() const { return tilt_.sensor(); }
 
  private:

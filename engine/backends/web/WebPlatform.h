@@ -27,10 +27,9 @@ void sixman_web_tell_failure(const char* reason);
 void sixman_web_tell_ended();
 
 // Sound: the page's audio context pulls 44100 Hz stereo from sixman_web_audio_pull once a
-// user gesture (a touch's end, a click, a key) has unlocked it.
+// user gesture (a touch's end, a click, a key) has unlocked it; a hidden page is silent.
 void sixman_web_audio_open(int sampleRate);
 void sixman_web_audio_close();
-void sixman_web_audio_suspend(int suspended);
 // 0 no context yet, 1 suspended, 2 running.
 int sixman_web_audio_state();
 

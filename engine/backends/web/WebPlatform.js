@@ -61,9 +61,29 @@ mergeInto(LibraryManager.library, {
 
   // --- sound ---
   $webAudio: {context: null, node: null, rate: 44100, carry: 0, open: false,
-              suspended: false, pulled: 0, history: [0, 0, 0, 0]},
+              hidden: false, pulled: 0, history: [0, 0, 0, 0]},
 
-  sixman_web_audio_open__deps: ['$webAudio'],
+  // The mixer runs at its own rate; a context at another one gets it stretched. The samples
+  // are read as [the last two frames of the previous pull, this pull], so every pulled frame
+  // is played once and the mixer's cursor keeps in step with the context. `s` carries the
+  // fraction and the two frames from one block to the next.
+  $webAudioPullCount: function(s, frames, step) {
+    return Math.floor(s.carry + frames * step);
+  },
+  $webAudioStretch: function(s, samples, first, count, step, left, right) {
+    var h = s.history;
+    var at = function(k, c) { return k < 2 ? h[k * 2 + c] : samples[first + (k - 2) * 2 + c]; };
+    var frames = left.length;
+    for (var i = 0; i < frames; ++i) {
+      var pos = s.carry + i * step, k = Math.floor(pos), f = pos - k;
+      left[i] = at(k, 0) + (at(k + 1, 0) - at(k, 0)) * f;
+      right[i] = at(k, 1) + (at(k + 1, 1) - at(k, 1)) * f;
+    }
+    for (var c = 0; c < 4; ++c) h[c] = at(count + (c >> 1), c & 1);
+    s.carry = s.carry + frames * step - count;
+  },
+
+  sixman_web_audio_open__deps: ['$webAudio', '$webAudioPullCount', '$webAudioStretch'],
   sixman_web_audio_open: function(sampleRate) {
     var a = webAudio;
     a.rate = sampleRate;
@@ -73,7 +93,7 @@ mergeInto(LibraryManager.library, {
     // Browsers let sound start only inside a user gesture: a touch's end (its start is not
     // one), a click or a key.
     var unlock = function() {
-      if (!a.open || a.suspended) return;
+      if (!a.open || a.hidden) return;
       if (!a.context) {
         var Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return;
@@ -87,33 +107,28 @@ mergeInto(LibraryManager.library, {
           var out = ev.outputBuffer;
           var left = out.getChannelData(0), right = out.getChannelData(1);
           var frames = left.length;
-          // The mixer runs at its own rate; a context at another one gets it stretched. The
-          // samples are read as [the last two frames of the previous pull, this pull], so
-          // every pulled frame is played once and the mixer's cursor keeps in step.
           var step = a.rate / a.context.sampleRate;
-          var end = a.carry + frames * step;
-          var need = Math.floor(end);
+          var need = webAudioPullCount(a, frames, step);
           var ptr = a.open && need > 0 ? Module['_sixman_web_audio_pull'](need) : 0;
           if (!ptr) {
             left.fill(0);
             right.fill(0);
             return;
           }
-          var heap = HEAPF32, base = (ptr >> 2) - 4, h = a.history;
-          var at = function(k, c) { return k < 2 ? h[k * 2 + c] : heap[base + k * 2 + c]; };
-          for (var i = 0; i < frames; ++i) {
-            var pos = a.carry + i * step, k = Math.floor(pos), f = pos - k;
-            left[i] = at(k, 0) + (at(k + 1, 0) - at(k, 0)) * f;
-            right[i] = at(k, 1) + (at(k + 1, 1) - at(k, 1)) * f;
-          }
-          for (var c = 0; c < 4; ++c) h[c] = at(need + (c >> 1), c & 1);
-          a.carry = end - need;
+          webAudioStretch(a, HEAPF32, ptr >> 2, need, step, left, right);
           a.pulled += need;
         };
         a.node.connect(a.context.destination);
       }
       if (a.context.state !== 'running') a.context.resume();
     };
+    // A hidden page is silent: the game stops there, and its sound with it.
+    document.addEventListener('visibilitychange', function() {
+      a.hidden = document.hidden;
+      if (!a.context) return;
+      if (a.hidden) a.context.suspend();
+      else if (a.open) a.context.resume();
+    });
     window.addEventListener('touchend', unlock, true);
     window.addEventListener('click', unlock, true);
     window.addEventListener('keydown', unlock, true);
@@ -124,15 +139,6 @@ mergeInto(LibraryManager.library, {
   sixman_web_audio_close: function() {
     webAudio.open = false;
     if (webAudio.context) webAudio.context.suspend();
-  },
-
-  sixman_web_audio_suspend__deps: ['$webAudio'],
-  sixman_web_audio_suspend: function(suspended) {
-    var a = webAudio;
-    a.suspended = !!suspended;
-    if (!a.context) return;
-    if (a.suspended) a.context.suspend();
-    else if (a.open) a.context.resume();
   },
 
   sixman_web_audio_state__deps: ['$webAudio'],
