@@ -9,7 +9,6 @@
   var $ = function (id) { return document.getElementById(id); };
   var show = function (id, on) { $(id).classList.toggle('hidden', !on); };
   var coarse = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
-  var started = false;   // the game has drawn its first frame
   var tapped = false;    // "Tap to start" was tapped
   var tilt = 'waiting';
   var ended = false;
@@ -78,6 +77,8 @@
           chunks.push(r.value);
           got += r.value.length;
           setProgress(got / total);
+          $('loading-text').textContent =
+            'Loading… ' + Math.round(got / 1024) + ' of ' + Math.round(total / 1024) + ' KiB';
           return pump();
         });
       };
@@ -163,7 +164,6 @@
       return {};
     },
     onStarted: function () {
-      started = true;
       setProgress(1);
       show('loading', false);
       show('start', true);
