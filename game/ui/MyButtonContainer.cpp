@@ -26,7 +26,7 @@ void MyButtonContainer::onStart() {
   if (MyButton* b = btMain.get()) {
     b->normalMethod = [this](int) { onNormal(); };
     b->activedMethod = [this](int) { onActived(); };
-    b->disableMethod = [this](int) { onDisable(); };
+    b->disableMethod = [this](int) { onDisabled(); };
   }
 }
 
@@ -59,7 +59,7 @@ void MyButtonContainer::onActived() {
   }
 }
 
-void MyButtonContainer::onDisable() {
+void MyButtonContainer::onDisabled() {
   const MyButton* b = btMain.get();
   for (const auto& ref : childrenObject)
     if (eng::Object* o = ref.get(); o && b) setTint(*o, b->activedColor);

@@ -32,7 +32,9 @@ class MyButtonContainer : public eng::Component {
  private:
   void onNormal();
   void onActived();
-  void onDisable();
+  // Not onDisable: that is the engine's callback for a disabled component, which must not
+  // tint the children.
+  void onDisabled();
 };
 
 }  // namespace game

@@ -219,6 +219,11 @@ TEST_F(ButtonTest, AContainersChildrenFollowItsButton) {
   EXPECT_FLOAT_EQ(icon->transform().localScale().z, 1.0f) << "depth spacing kept";
   b->setState(ButtonState::Normal);
   EXPECT_FLOAT_EQ(icon->transform().localScale().x, 0.0f);
+  // Hiding the box (a screen going away) is no disabled button: the children keep their look.
+  const eng::Vec4 tint = icon->colour;
+  box->setActive(false);
+  box->setActive(true);
+  EXPECT_EQ(icon->colour, tint);
   b->setState(ButtonState::Disable);
   EXPECT_EQ(icon->colour, b->activedColor.toTint());
   b->isClick = true;
