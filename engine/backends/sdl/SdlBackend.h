@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/sdl/GlRenderer.h"
+#include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/sdl/SdlInput.h"
 #include "engine/scene/Engine.h"
 

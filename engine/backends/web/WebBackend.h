@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/backends/sdl/GlRenderer.h"
+#include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/web/WebInput.h"
 #include "engine/scene/Engine.h"
 

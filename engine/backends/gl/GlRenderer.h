@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/sdl/GlResources.h"
-#include "engine/backends/sdl/GlShaders.h"
+#include "engine/backends/gl/GlResources.h"
+#include "engine/backends/gl/GlShaders.h"
 #include "engine/base/Math.h"
 #include "engine/render/SkinnedRenderer.h"
 

@@ -1,4 +1,4 @@
-#include "engine/backends/sdl/GlShaders.h"
+#include "engine/backends/gl/GlShaders.h"
 
 #include <string>
 #include <vector>

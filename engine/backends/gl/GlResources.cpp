@@ -1,4 +1,4 @@
-#include "engine/backends/sdl/GlResources.h"
+#include "engine/backends/gl/GlResources.h"
 
 #include <vector>
 

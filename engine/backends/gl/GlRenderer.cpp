@@ -1,4 +1,4 @@
-#include "engine/backends/sdl/GlRenderer.h"
+#include "engine/backends/gl/GlRenderer.h"
 
 #include <algorithm>
 #include <memory>
