@@ -9,7 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Rounding.h"
 #include "game/championship/ChampionshipsController.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/progress/AchievementsHint.h"
 #include "game/progress/DataFolder.h"
 #include "game/progress/EventManager.h"

@@ -8,7 +8,7 @@
 #include "app/Modes.h"
 #include "app/StatsReport.h"
 #include "content/teams/TeamData.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/progress/AchievementsSystem.h"
 #include "game/progress/DataFolder.h"
 #include "game/progress/GameData.h"

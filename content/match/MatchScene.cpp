@@ -15,7 +15,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 

@@ -2,20 +2,20 @@
 
 #include <string>
 
+#include "content/showcase/QuitOnBack.h"
 #include "content/teams/TeamData.h"
 #include "content/teams/TeamImages.h"
 #include "content/ui/ScreenControllerBuilder.h"
 #include "content/ui/UiPalette.h"
 #include "content/ui/UiWidgets.h"
-#include "content/showcase/QuitOnBack.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenPicture.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/GameController.h"
 #include "game/core/GlobalDefine.h"
+#include "game/host/GameController.h"
 #include "game/match/Clock.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/PropertyTextures.h"

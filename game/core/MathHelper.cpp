@@ -7,9 +7,7 @@
 #include "engine/base/NumberText.h"
 #include "engine/base/Random.h"
 #include "engine/base/Rounding.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "game/players/Player.h"
 
 namespace game {
 
@@ -154,14 +152,6 @@ eng::Vec3 MathHelper::getHitPos(const eng::Transform& me, const eng::Transform& 
   const eng::Vec3 p = meetingPoint(me.position(), target.position(), mySpeed, targetSpeed, targetDirection, found);
   canHit = found;
   return p;
-}
-
-eng::Vec3 MathHelper::getDashTargetPos(const Player& tackler, const Player& target, float dashSpeed) {
-  return getHitPos(tackler.transform(), target.transform(), dashSpeed, target.speed, target.transform().forward());
-}
-
-eng::Vec3 MathHelper::getHitTargetPos(const Player& me, const Player& target) {
-  return getHitPos(me.transform(), target.transform(), me.speed, target.speed, target.transform().forward());
 }
 
 eng::Vec3 MathHelper::getHitPos(const eng::Vec3& myPosition, const eng::Vec3& targetPosition, float mySpeed,

@@ -13,8 +13,6 @@ class Transform;
 
 namespace game {
 
-class Player;
-
 class MathHelper {
  public:
   static constexpr float yard = 0.9144f;
@@ -52,11 +50,10 @@ class MathHelper {
   static float getBallFlyTime(float v0y, float h0, float h1);
 
   // Where a pursuer at `me` running at mySpeed meets a target running straight along
-  // targetDirection at targetSpeed; sets canHit.
+  // targetDirection at targetSpeed; sets canHit. The forms that take two players are in
+  // PlayerMath.
   static eng::Vec3 getHitPos(const eng::Transform& me, const eng::Transform& target, float mySpeed, float targetSpeed,
                              const eng::Vec3& targetDirection);
-  static eng::Vec3 getDashTargetPos(const Player& tackler, const Player& target, float dashSpeed);
-  static eng::Vec3 getHitTargetPos(const Player& me, const Player& target);
   // The same search from a position and a velocity; leaves canHit alone.
   static eng::Vec3 getHitPos(const eng::Vec3& myPosition, const eng::Vec3& targetPosition, float mySpeed,
                              const eng::Vec3& targetVelocity);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/championship/ChampionshipsController.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/progress/SkillType.h"
 #include "game/progress/StatisticsSystem.h"
 #include "game/progress/UserCenter.h"

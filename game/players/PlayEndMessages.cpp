@@ -1,6 +1,6 @@
 #include "game/players/PlayEndMessages.h"
 
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/base/Log.h"
 #include "engine/render/ScreenText.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/progress/AchievementsSystem.h"
 #include "game/progress/GameData.h"
 #include "game/progress/SavedLimits.h"

@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Rounding.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/progress/PreferenceStore.h"
 #include "game/progress/SavedLimits.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "game/core/GameController.h"
-#include "game/core/MessageDispatcher.h"
 #include "game/core/Telegram.h"
+#include "game/host/GameController.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/players/Player.h"

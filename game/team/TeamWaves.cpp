@@ -1,7 +1,7 @@
 // Run defence in waves: only the active defenders chase the carrier, and each finished
 // wave releases the next. After the last one the whole defence is let go.
 #include "engine/scene/Transform.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/players/Player.h"
 #include "game/team/Team.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 
 namespace game {
 

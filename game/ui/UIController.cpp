@@ -7,7 +7,7 @@
 #include "engine/render/ScreenPicture.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/ui/StartUIConfig.h"
 #include "game/ui/UIHeadCoin.h"

@@ -5,7 +5,7 @@
 #include "engine/render/ScreenPicture.h"
 #include "engine/render/ScreenText.h"
 #include "engine/scene/Object.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/match/Clock.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"

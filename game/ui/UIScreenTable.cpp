@@ -1,6 +1,6 @@
 #include "game/ui/UIScreenTable.h"
 
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 
 namespace game {
 

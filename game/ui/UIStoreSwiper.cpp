@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/ScreenPicture.h"
 #include "engine/scene/Object.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/progress/GameData.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIController.h"

@@ -2,8 +2,8 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Transform.h"
-#include "game/core/MessageDispatcher.h"
 #include "game/core/Telegram.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/players/Player.h"
 #include "game/presentation/AnimationController.h"
 

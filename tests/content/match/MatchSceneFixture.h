@@ -4,8 +4,8 @@
 
 #include "content/match/MatchScene.h"
 #include "engine/backends/headless/Harness.h"
-#include "game/core/GameController.h"
 #include "game/core/TimeScale.h"
+#include "game/host/GameController.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/players/RoleFactory.h"

@@ -1,5 +1,5 @@
 // Role behaviour that depends on the clips the model really plays.
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/players/BaseRole.h"
 #include "game/players/Player.h"
 #include "game/presentation/AnimationController.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "game/core/GameController.h"
 #include "game/core/StateMachine.h"
 #include "game/core/Telegram.h"
+#include "game/host/GameController.h"
 
 namespace game {
 namespace {

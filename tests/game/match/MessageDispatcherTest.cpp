@@ -5,9 +5,9 @@
 
 #include "engine/backends/headless/Harness.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameController.h"
-#include "game/core/MessageDispatcher.h"
 #include "game/core/Telegram.h"
+#include "game/host/GameController.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/match/Stadium.h"
 #include "game/players/BaseRole.h"
 #include "game/players/Player.h"

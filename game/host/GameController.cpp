@@ -1,4 +1,4 @@
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 
 #include <algorithm>
 

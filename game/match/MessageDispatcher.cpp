@@ -1,4 +1,4 @@
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 
 #include <string>
 
