@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/Modes.h"
+#include "game/host/ProcessState.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ int runProgram(const std::vector<std::string>& args) {
     std::fprintf(stderr, "sixman: %s\n(try --help)\n", parsed.error.c_str());
     return 2;
   }
+  game::resetProcessState();
   const Options& o = parsed.options;
   if (o.help) {
     std::fputs(usageText().c_str(), stdout);

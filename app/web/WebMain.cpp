@@ -18,6 +18,7 @@
 #include "engine/base/Random.h"
 #include "engine/input/InputState.h"
 #include "engine/scene/Engine.h"
+#include "game/host/ProcessState.h"
 #include "game/progress/DataFolder.h"
 #include "game/progress/PreferenceStore.h"
 
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
   // The page passes what its address asks for (?viewer, ?viewer=CLIP, ?lineup=PLAY,
   // ?gallery, ?gallery=match, ?seed=N) as arguments; only those are taken.
   const app::ParseResult parsed = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  game::resetProcessState();
   app::Options options;
   if (parsed.error.empty()) {
     options.seed = parsed.options.seed;

@@ -6,7 +6,8 @@ namespace eng {
 
 namespace {
 LogSink* g_sink = nullptr;
-bool g_debug = false;
+constexpr bool kDebugByDefault = false;
+bool g_debug = kDebugByDefault;
 
 void emit(LogLevel level, std::string_view text) {
   if (g_sink) {
@@ -40,6 +41,7 @@ void Log::debug(std::string_view text, LogLevel level) {
 }
 
 bool& Log::debugFlag() { return g_debug; }
+void Log::resetDebugFlag() { g_debug = kDebugByDefault; }
 
 LogSink* Log::setSink(LogSink* sink) {
   LogSink* previous = g_sink;

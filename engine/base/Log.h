@@ -43,6 +43,8 @@ class Log {
 
   // The app-wide debug-log flag; the game exposes it under its own name.
   static bool& debugFlag();
+  // The flag back to its default (off).
+  static void resetDebugFlag();
 
   // Installs a sink (not owned); nullptr restores stderr. Returns the previous sink.
   static LogSink* setSink(LogSink* sink);

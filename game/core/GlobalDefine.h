@@ -13,6 +13,8 @@ class GlobalDefine {
   static eng::Vec2 screenScale;
   static bool isInit;
   static void init();
+  // Unscaled and not computed, as at launch.
+  static void reset();
 };
 
 }  // namespace game

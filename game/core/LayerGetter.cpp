@@ -26,6 +26,11 @@ int LayerGetter::getLayer(int index) {
   return layers[static_cast<std::size_t>(index)];
 }
 
+void LayerGetter::reset() {
+  layers = {};
+  isInit = false;
+}
+
 int LayerGetter::getLayer(MyLayer layer) { return getLayer(static_cast<int>(layer)); }
 
 }  // namespace game

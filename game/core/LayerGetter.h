@@ -20,6 +20,8 @@ class LayerGetter {
   static void init();
   static int getLayer(MyLayer layer);
   static int getLayer(int index);
+  // Forgets the registration, as at launch; the next lookup registers again.
+  static void reset();
 };
 
 }  // namespace game

@@ -5,31 +5,33 @@
 namespace game {
 
 namespace {
-bool g_paused = false;
-bool g_slowMotion = false;
+struct Requests {
+  bool paused = false;
+  bool slowMotion = false;
+};
+Requests g_requests;
 }  // namespace
 
 void TimeScale::setPaused(bool paused) {
-  g_paused = paused;
+  g_requests.paused = paused;
   apply();
 }
 
 void TimeScale::setSlowMotion(bool running) {
-  g_slowMotion = running;
+  g_requests.slowMotion = running;
   apply();
 }
 
-bool TimeScale::isPaused() { return g_paused; }
-bool TimeScale::isSlowMotion() { return g_slowMotion; }
+bool TimeScale::isPaused() { return g_requests.paused; }
+bool TimeScale::isSlowMotion() { return g_requests.slowMotion; }
 
 float TimeScale::current() {
-  if (g_paused) return 0.0f;
-  return g_slowMotion ? kSlowMotion : 1.0f;
+  if (g_requests.paused) return 0.0f;
+  return g_requests.slowMotion ? kSlowMotion : 1.0f;
 }
 
 void TimeScale::reset() {
-  g_paused = false;
-  g_slowMotion = false;
+  g_requests = Requests{};
   apply();
 }
 

@@ -13,30 +13,34 @@
 
 namespace game {
 
+namespace {
+GameSettings g_settings;
+}  // namespace
+
 GameController* GameController::instance = nullptr;
-GameMode GameController::gameMode = GameMode::QUICK_GAME;
-TeamName GameController::userOpponetTeam = TeamName::Team05;
-float GameController::totalMatchMinute = 3.0f;
-bool GameController::isQuickGameUserOffensiveFirst = true;
-bool GameController::isDemo = false;
-int GameController::nextLevel = 0;
+GameMode& GameController::gameMode = g_settings.gameMode;
+TeamName& GameController::userOpponetTeam = g_settings.userOpponetTeam;
+float& GameController::totalMatchMinute = g_settings.totalMatchMinute;
+bool& GameController::isQuickGameUserOffensiveFirst = g_settings.isQuickGameUserOffensiveFirst;
+bool& GameController::isDemo = g_settings.isDemo;
+int& GameController::nextLevel = g_settings.nextLevel;
 bool& GameController::isDebugLog = eng::Log::debugFlag();
-bool GameController::debug_isOnlyOneMode = false;
-bool GameController::debug_isRunMode = true;
-bool GameController::debug_isDirectGameOver = false;
-bool GameController::isSampleProfiler = false;
-bool GameController::isShowRole = false;
-bool GameController::isCreatePlayers = true;
-float GameController::lanuchWaitTime = 0.0f;
-bool GameController::hasWaitFakeLoadingOver = false;
-bool GameController::isShowingFakeLoading = true;
-bool GameController::isInit = false;
-bool GameController::isDebugMode = false;
-int GameController::gameOverCount = 0;
-bool GameController::hasEnterShowFullScreenSmall = false;
-bool GameController::hasWaitFakeLoadingOver2 = false;
-HostChannel* GameController::currentActivity = nullptr;
-std::function<void()> GameController::onCoinsChanged;
+bool& GameController::debug_isOnlyOneMode = g_settings.debug_isOnlyOneMode;
+bool& GameController::debug_isRunMode = g_settings.debug_isRunMode;
+bool& GameController::debug_isDirectGameOver = g_settings.debug_isDirectGameOver;
+bool& GameController::isSampleProfiler = g_settings.isSampleProfiler;
+bool& GameController::isShowRole = g_settings.isShowRole;
+bool& GameController::isCreatePlayers = g_settings.isCreatePlayers;
+float& GameController::lanuchWaitTime = g_settings.lanuchWaitTime;
+bool& GameController::hasWaitFakeLoadingOver = g_settings.hasWaitFakeLoadingOver;
+bool& GameController::isShowingFakeLoading = g_settings.isShowingFakeLoading;
+bool& GameController::isInit = g_settings.isInit;
+bool& GameController::isDebugMode = g_settings.isDebugMode;
+int& GameController::gameOverCount = g_settings.gameOverCount;
+bool& GameController::hasEnterShowFullScreenSmall = g_settings.hasEnterShowFullScreenSmall;
+bool& GameController::hasWaitFakeLoadingOver2 = g_settings.hasWaitFakeLoadingOver2;
+HostChannel*& GameController::currentActivity = g_settings.currentActivity;
+std::function<void()>& GameController::onCoinsChanged = g_settings.onCoinsChanged;
 
 void GameController::setRandomOpponet(TeamName userTeam) {
   do {
@@ -45,29 +49,8 @@ void GameController::setRandomOpponet(TeamName userTeam) {
 }
 
 void GameController::resetSettings() {
-  gameMode = GameMode::QUICK_GAME;
-  userOpponetTeam = TeamName::Team05;
-  totalMatchMinute = 3.0f;
-  isQuickGameUserOffensiveFirst = true;
-  isDemo = false;
-  nextLevel = 0;
-  isDebugLog = false;
-  debug_isOnlyOneMode = false;
-  debug_isRunMode = true;
-  debug_isDirectGameOver = false;
-  isSampleProfiler = false;
-  isShowRole = false;
-  isCreatePlayers = true;
-  lanuchWaitTime = 0.0f;
-  hasWaitFakeLoadingOver = false;
-  isShowingFakeLoading = true;
-  isInit = false;
-  isDebugMode = false;
-  gameOverCount = 0;
-  hasEnterShowFullScreenSmall = false;
-  hasWaitFakeLoadingOver2 = false;
-  currentActivity = nullptr;
-  onCoinsChanged = nullptr;
+  g_settings = GameSettings{};
+  eng::Log::resetDebugFlag();
 }
 
 void GameController::init() {

@@ -1,11 +1,13 @@
 #pragma once
 // App-wide settings of the game, and the one persistent controller object that survives
-// scene loads. The settings are process-wide and keep their defaults until changed.
+// scene loads. The settings are process-wide and keep their defaults until changed; each
+// static name below refers into one GameSettings, where the defaults are written.
 #include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
 #include "game/core/GameTypes.h"
+#include "game/host/GameSettings.h"
 
 namespace game {
 
@@ -19,46 +21,46 @@ class GameController : public eng::Component {
   // The registered persistent controller, or null.
   static GameController* instance;
 
-  static GameMode gameMode;
-  static TeamName userOpponetTeam;
+  static GameMode& gameMode;
+  static TeamName& userOpponetTeam;
   static constexpr int TEAM_COUNT = 16;
   static constexpr int PLAYER_COUNT = 6;
-  static float totalMatchMinute;
-  static bool isQuickGameUserOffensiveFirst;
-  static bool isDemo;
-  static int nextLevel;
+  static float& totalMatchMinute;
+  static bool& isQuickGameUserOffensiveFirst;
+  static bool& isDemo;
+  static int& nextLevel;
   static constexpr int LOADING_LEVEL = 2;
   // Developer log lines; shares its storage with the engine's debug-log flag.
   static bool& isDebugLog;
-  static bool debug_isOnlyOneMode;
-  static bool debug_isRunMode;
-  static bool debug_isDirectGameOver;
-  static bool isSampleProfiler;
-  static bool isShowRole;
-  static bool isCreatePlayers;
+  static bool& debug_isOnlyOneMode;
+  static bool& debug_isRunMode;
+  static bool& debug_isDirectGameOver;
+  static bool& isSampleProfiler;
+  static bool& isShowRole;
+  static bool& isCreatePlayers;
 
   // Start-up loading screen bookkeeping.
   static constexpr float FAKE_LOADING_TIME = 5.0f;
-  static float lanuchWaitTime;
-  static bool hasWaitFakeLoadingOver;
-  static bool isShowingFakeLoading;
-  static bool isInit;
-  static bool isDebugMode;
-  static int gameOverCount;
-  static bool hasEnterShowFullScreenSmall;
-  static bool hasWaitFakeLoadingOver2;
+  static float& lanuchWaitTime;
+  static bool& hasWaitFakeLoadingOver;
+  static bool& isShowingFakeLoading;
+  static bool& isInit;
+  static bool& isDebugMode;
+  static int& gameOverCount;
+  static bool& hasEnterShowFullScreenSmall;
+  static bool& hasWaitFakeLoadingOver2;
 
   // Draws the computer's team uniformly from the 16 until it differs from `userTeam`.
   static void setRandomOpponet(TeamName userTeam);
-  // Every setting back to its default (tests, and a fresh start of the app).
+  // Every setting back to its default, the debug-log flag off (tests, and a fresh start).
   static void resetSettings();
 
   // --- Host bridge. Without a host every call does nothing and every query answers false,
   // 0 or the local value, so the game runs fully on its own data. ---
   // The host's channel while one answers; null without a host.
-  static HostChannel* currentActivity;
+  static HostChannel*& currentActivity;
   // The coin header's refresh, set by the screen that shows it.
-  static std::function<void()> onCoinsChanged;
+  static std::function<void()>& onCoinsChanged;
   static constexpr int REWARDED_VIDEO_COINS = 200;
 
   // Connects to the host once per process (`isInit`).

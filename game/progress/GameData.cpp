@@ -10,56 +10,118 @@
 
 namespace game {
 
-int GameData::coins;
-int GameData::fans;
-TeamName GameData::userTeam;
-bool GameData::hasSelectTeam;
-bool GameData::isInTutorial;
-bool GameData::hasStartPlay;
-bool GameData::isMusicOn;
-bool GameData::isSoundEffectOn;
-std::array<int, GameData::ITEM_COUNT> GameData::itemCountList;
-std::array<int, GameData::SKILL_COUNT> GameData::skillLevelList;
-bool GameData::isMultFanEquiped;
-bool GameData::isSlowMotionEquiped;
-bool GameData::isFirstRun;
-bool GameData::isFirstJuke;
-bool GameData::isFirstPass;
-bool GameData::isFirstKick;
-std::array<bool, GameData::ACHIEVEMENT_COUNT> GameData::achivements;
-std::array<int, GameData::STATISTICS_COUNT> GameData::statistics;
-int GameData::championshipsSeason;
-bool GameData::hasStartChampionships;
-int GameData::completedMatchCount;
-std::array<int, GameData::TEAM_COUNT> GameData::teamCurrentMatchIndexList;
-std::array<GroupType, GameData::TEAM_COUNT> GameData::teamGroupTypeList;
-std::array<int, GameData::TEAM_COUNT> GameData::teamGroupRankList;
-std::array<std::array<MatchData, GameData::MATCH_SLOT_COUNT>, GameData::TEAM_COUNT> GameData::teamsMatchesData;
-std::vector<int> GameData::matchUserTeamList;
-std::vector<int> GameData::matchOpponentList;
-std::vector<std::string> GameData::matchResultList;
-std::vector<int> GameData::matchSeasonList;
-bool GameData::hasSavedProgress;
-bool GameData::isGuessCoinQuit;
-bool GameData::guessCoinResult;
-bool GameData::isOpponentSelectOffensive;
-int GameData::currentTime;
-int GameData::userScore;
-int GameData::opponentScore;
-bool GameData::isUserOffensive;
-int GameData::downCount;
-int GameData::scrimmageLine;
-int GameData::targetLine;
-GameStep GameData::currentGameStep;
-int GameData::userRunYards;
-int GameData::userPassYards;
-int GameData::user1stCount;
-int GameData::userPerfectCount;
-int GameData::opponentRunYards;
-int GameData::opponentPassYards;
-int GameData::opponent1stCount;
-int GameData::opponentPerfectCount;
-bool GameData::isInit;
+namespace {
+
+// Every value GameData holds, with its value before anything is read: the member initialisers
+// are the one place these defaults are written, and a reset assigns a fresh object.
+struct Values {
+  int coins = 0;
+  int fans = 0;
+  TeamName userTeam = TeamName::Team01;
+  bool hasSelectTeam = false;
+  bool isInTutorial = false;
+  bool hasStartPlay = false;
+  bool isMusicOn = true;
+  bool isSoundEffectOn = true;
+  std::array<int, GameData::ITEM_COUNT> itemCountList{};
+  std::array<int, GameData::SKILL_COUNT> skillLevelList{};
+  bool isMultFanEquiped = false;
+  bool isSlowMotionEquiped = false;
+  bool isFirstRun = true;
+  bool isFirstJuke = true;
+  bool isFirstPass = true;
+  bool isFirstKick = true;
+  std::array<bool, GameData::ACHIEVEMENT_COUNT> achivements{};
+  std::array<int, GameData::STATISTICS_COUNT> statistics{};
+  int championshipsSeason = 1;
+  bool hasStartChampionships = false;
+  int completedMatchCount = 0;
+  std::array<int, GameData::TEAM_COUNT> teamCurrentMatchIndexList{};
+  std::array<GroupType, GameData::TEAM_COUNT> teamGroupTypeList{};  // every team in group A
+  std::array<int, GameData::TEAM_COUNT> teamGroupRankList{};
+  std::array<std::array<MatchData, GameData::MATCH_SLOT_COUNT>, GameData::TEAM_COUNT> teamsMatchesData{};
+  std::vector<int> matchUserTeamList;
+  std::vector<int> matchOpponentList;
+  std::vector<std::string> matchResultList;
+  std::vector<int> matchSeasonList;
+  bool hasSavedProgress = false;
+  bool isGuessCoinQuit = false;
+  bool guessCoinResult = false;
+  bool isOpponentSelectOffensive = false;
+  int currentTime = 0;
+  int userScore = 0;
+  int opponentScore = 0;
+  bool isUserOffensive = false;
+  int downCount = 0;
+  int scrimmageLine = 0;
+  int targetLine = 0;
+  GameStep currentGameStep = GameStep::NORMAL;
+  int userRunYards = 0;
+  int userPassYards = 0;
+  int user1stCount = 0;
+  int userPerfectCount = 0;
+  int opponentRunYards = 0;
+  int opponentPassYards = 0;
+  int opponent1stCount = 0;
+  int opponentPerfectCount = 0;
+  bool isInit = false;
+};
+
+Values g_values;
+
+}  // namespace
+
+int& GameData::coins = g_values.coins;
+int& GameData::fans = g_values.fans;
+TeamName& GameData::userTeam = g_values.userTeam;
+bool& GameData::hasSelectTeam = g_values.hasSelectTeam;
+bool& GameData::isInTutorial = g_values.isInTutorial;
+bool& GameData::hasStartPlay = g_values.hasStartPlay;
+bool& GameData::isMusicOn = g_values.isMusicOn;
+bool& GameData::isSoundEffectOn = g_values.isSoundEffectOn;
+std::array<int, GameData::ITEM_COUNT>& GameData::itemCountList = g_values.itemCountList;
+std::array<int, GameData::SKILL_COUNT>& GameData::skillLevelList = g_values.skillLevelList;
+bool& GameData::isMultFanEquiped = g_values.isMultFanEquiped;
+bool& GameData::isSlowMotionEquiped = g_values.isSlowMotionEquiped;
+bool& GameData::isFirstRun = g_values.isFirstRun;
+bool& GameData::isFirstJuke = g_values.isFirstJuke;
+bool& GameData::isFirstPass = g_values.isFirstPass;
+bool& GameData::isFirstKick = g_values.isFirstKick;
+std::array<bool, GameData::ACHIEVEMENT_COUNT>& GameData::achivements = g_values.achivements;
+std::array<int, GameData::STATISTICS_COUNT>& GameData::statistics = g_values.statistics;
+int& GameData::championshipsSeason = g_values.championshipsSeason;
+bool& GameData::hasStartChampionships = g_values.hasStartChampionships;
+int& GameData::completedMatchCount = g_values.completedMatchCount;
+std::array<int, GameData::TEAM_COUNT>& GameData::teamCurrentMatchIndexList = g_values.teamCurrentMatchIndexList;
+std::array<GroupType, GameData::TEAM_COUNT>& GameData::teamGroupTypeList = g_values.teamGroupTypeList;
+std::array<int, GameData::TEAM_COUNT>& GameData::teamGroupRankList = g_values.teamGroupRankList;
+std::array<std::array<MatchData, GameData::MATCH_SLOT_COUNT>, GameData::TEAM_COUNT>& GameData::teamsMatchesData =
+    g_values.teamsMatchesData;
+std::vector<int>& GameData::matchUserTeamList = g_values.matchUserTeamList;
+std::vector<int>& GameData::matchOpponentList = g_values.matchOpponentList;
+std::vector<std::string>& GameData::matchResultList = g_values.matchResultList;
+std::vector<int>& GameData::matchSeasonList = g_values.matchSeasonList;
+bool& GameData::hasSavedProgress = g_values.hasSavedProgress;
+bool& GameData::isGuessCoinQuit = g_values.isGuessCoinQuit;
+bool& GameData::guessCoinResult = g_values.guessCoinResult;
+bool& GameData::isOpponentSelectOffensive = g_values.isOpponentSelectOffensive;
+int& GameData::currentTime = g_values.currentTime;
+int& GameData::userScore = g_values.userScore;
+int& GameData::opponentScore = g_values.opponentScore;
+bool& GameData::isUserOffensive = g_values.isUserOffensive;
+int& GameData::downCount = g_values.downCount;
+int& GameData::scrimmageLine = g_values.scrimmageLine;
+int& GameData::targetLine = g_values.targetLine;
+GameStep& GameData::currentGameStep = g_values.currentGameStep;
+int& GameData::userRunYards = g_values.userRunYards;
+int& GameData::userPassYards = g_values.userPassYards;
+int& GameData::user1stCount = g_values.user1stCount;
+int& GameData::userPerfectCount = g_values.userPerfectCount;
+int& GameData::opponentRunYards = g_values.opponentRunYards;
+int& GameData::opponentPassYards = g_values.opponentPassYards;
+int& GameData::opponent1stCount = g_values.opponent1stCount;
+int& GameData::opponentPerfectCount = g_values.opponentPerfectCount;
+bool& GameData::isInit = g_values.isInit;
 
 namespace {
 
@@ -92,63 +154,9 @@ void writeFlag(const std::string& k, bool v) { PreferenceStore::setInt(k, v ? 1 
 int lastOpponentSlot(int c) { return std::max(c, GameData::GROUP_SLOT_COUNT - 1); }
 constexpr int kFirstKnockoutSlot = GameData::GROUP_SLOT_COUNT;
 
-const bool kInitialValues = (GameData::reset(), true);
-
 }  // namespace
 
-void GameData::reset() {
-  (void)kInitialValues;
-  coins = 0;
-  fans = 0;
-  userTeam = TeamName::Team01;
-  hasSelectTeam = false;
-  isInTutorial = false;
-  hasStartPlay = false;
-  isMusicOn = true;
-  isSoundEffectOn = true;
-  itemCountList.fill(0);
-  skillLevelList.fill(0);
-  isMultFanEquiped = false;
-  isSlowMotionEquiped = false;
-  isFirstRun = true;
-  isFirstJuke = true;
-  isFirstPass = true;
-  isFirstKick = true;
-  achivements.fill(false);
-  statistics.fill(0);
-  championshipsSeason = 1;
-  hasStartChampionships = false;
-  completedMatchCount = 0;
-  teamCurrentMatchIndexList.fill(0);
-  teamGroupTypeList.fill(GroupType::A);
-  teamGroupRankList.fill(0);
-  for (auto& row : teamsMatchesData) row.fill(MatchData{});
-  matchUserTeamList.clear();
-  matchOpponentList.clear();
-  matchResultList.clear();
-  matchSeasonList.clear();
-  hasSavedProgress = false;
-  isGuessCoinQuit = false;
-  guessCoinResult = false;
-  isOpponentSelectOffensive = false;
-  currentTime = 0;
-  userScore = 0;
-  opponentScore = 0;
-  isUserOffensive = false;
-  downCount = 0;
-  scrimmageLine = 0;
-  targetLine = 0;
-  currentGameStep = GameStep::NORMAL;
-  userRunYards = 0;
-  userPassYards = 0;
-  user1stCount = 0;
-  userPerfectCount = 0;
-  opponentRunYards = 0;
-  opponentPassYards = 0;
-  opponent1stCount = 0;
-  opponentPerfectCount = 0;
-  isInit = false;
-}
+void GameData::reset() { g_values = Values{}; }
 
 void GameData::init() {
   if (isInit) return;

@@ -1,7 +1,8 @@
 #pragma once
 // Everything the game remembers between launches. The values live in these process-wide
-// fields; `init` loads them once from the preference store, the save operations copy them
-// back key by key, and `saveData` writes the file at the game's fixed save moments.
+// fields (references into one object whose defaults are written once, in GameData.cpp);
+// `init` loads them once from the preference store, the save operations copy them back key
+// by key, and `saveData` writes the file at the game's fixed save moments.
 #include <array>
 #include <string>
 #include <vector>
@@ -23,63 +24,63 @@ class GameData {
   static constexpr int MAX_SAVED_MATCH = 50;
 
   // Profile, economy and settings.
-  static int coins;
-  static int fans;
-  static TeamName userTeam;
-  static bool hasSelectTeam;
-  static bool isInTutorial;
-  static bool hasStartPlay;
-  static bool isMusicOn;
-  static bool isSoundEffectOn;
-  static std::array<int, ITEM_COUNT> itemCountList;
-  static std::array<int, SKILL_COUNT> skillLevelList;
-  static bool isMultFanEquiped;
-  static bool isSlowMotionEquiped;
-  static bool isFirstRun;
-  static bool isFirstJuke;
-  static bool isFirstPass;
-  static bool isFirstKick;
-  static std::array<bool, ACHIEVEMENT_COUNT> achivements;
-  static std::array<int, STATISTICS_COUNT> statistics;
+  static int& coins;
+  static int& fans;
+  static TeamName& userTeam;
+  static bool& hasSelectTeam;
+  static bool& isInTutorial;
+  static bool& hasStartPlay;
+  static bool& isMusicOn;
+  static bool& isSoundEffectOn;
+  static std::array<int, ITEM_COUNT>& itemCountList;
+  static std::array<int, SKILL_COUNT>& skillLevelList;
+  static bool& isMultFanEquiped;
+  static bool& isSlowMotionEquiped;
+  static bool& isFirstRun;
+  static bool& isFirstJuke;
+  static bool& isFirstPass;
+  static bool& isFirstKick;
+  static std::array<bool, ACHIEVEMENT_COUNT>& achivements;
+  static std::array<int, STATISTICS_COUNT>& statistics;
 
   // Championship season.
-  static int championshipsSeason;
-  static bool hasStartChampionships;
-  static int completedMatchCount;
-  static std::array<int, TEAM_COUNT> teamCurrentMatchIndexList;
-  static std::array<GroupType, TEAM_COUNT> teamGroupTypeList;
-  static std::array<int, TEAM_COUNT> teamGroupRankList;
-  static std::array<std::array<MatchData, MATCH_SLOT_COUNT>, TEAM_COUNT> teamsMatchesData;
+  static int& championshipsSeason;
+  static bool& hasStartChampionships;
+  static int& completedMatchCount;
+  static std::array<int, TEAM_COUNT>& teamCurrentMatchIndexList;
+  static std::array<GroupType, TEAM_COUNT>& teamGroupTypeList;
+  static std::array<int, TEAM_COUNT>& teamGroupRankList;
+  static std::array<std::array<MatchData, MATCH_SLOT_COUNT>, TEAM_COUNT>& teamsMatchesData;
 
   // Championship match history, oldest first; the four lists run in parallel.
-  static std::vector<int> matchUserTeamList;
-  static std::vector<int> matchOpponentList;
-  static std::vector<std::string> matchResultList;
-  static std::vector<int> matchSeasonList;
+  static std::vector<int>& matchUserTeamList;
+  static std::vector<int>& matchOpponentList;
+  static std::vector<std::string>& matchResultList;
+  static std::vector<int>& matchSeasonList;
 
   // The match in progress.
-  static bool hasSavedProgress;
-  static bool isGuessCoinQuit;
-  static bool guessCoinResult;
-  static bool isOpponentSelectOffensive;
-  static int currentTime;
-  static int userScore;
-  static int opponentScore;
-  static bool isUserOffensive;
-  static int downCount;
-  static int scrimmageLine;
-  static int targetLine;
-  static GameStep currentGameStep;
-  static int userRunYards;
-  static int userPassYards;
-  static int user1stCount;
-  static int userPerfectCount;
-  static int opponentRunYards;
-  static int opponentPassYards;
-  static int opponent1stCount;
-  static int opponentPerfectCount;
+  static bool& hasSavedProgress;
+  static bool& isGuessCoinQuit;
+  static bool& guessCoinResult;
+  static bool& isOpponentSelectOffensive;
+  static int& currentTime;
+  static int& userScore;
+  static int& opponentScore;
+  static bool& isUserOffensive;
+  static int& downCount;
+  static int& scrimmageLine;
+  static int& targetLine;
+  static GameStep& currentGameStep;
+  static int& userRunYards;
+  static int& userPassYards;
+  static int& user1stCount;
+  static int& userPerfectCount;
+  static int& opponentRunYards;
+  static int& opponentPassYards;
+  static int& opponent1stCount;
+  static int& opponentPerfectCount;
 
-  static bool isInit;
+  static bool& isInit;
 
   static void init();
   static void readAllData();

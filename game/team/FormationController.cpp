@@ -11,13 +11,27 @@
 
 namespace game {
 
-int FormationController::repeatCount = 0;
-const Team* FormationController::preCtrlTeam = nullptr;
-OffensiveType FormationController::preOffensiveType = OffensiveType::FIELD_GOAL;
-int FormationController::preIndex_run = 0;
-int FormationController::preIndex_pass = 0;
-int FormationController::choosedFormationIndex_run = 0;
-int FormationController::choosedFormationIndex_pass = 0;
+namespace {
+// What the play choice remembers between plays, with its start values.
+struct PlayChoiceMemory {
+  int repeatCount = 0;
+  const Team* preCtrlTeam = nullptr;
+  OffensiveType preOffensiveType = OffensiveType::FIELD_GOAL;
+  int preIndex_run = 0;
+  int preIndex_pass = 0;
+  int choosedFormationIndex_run = 0;
+  int choosedFormationIndex_pass = 0;
+};
+PlayChoiceMemory g_memory;
+}  // namespace
+
+int& FormationController::repeatCount = g_memory.repeatCount;
+const Team*& FormationController::preCtrlTeam = g_memory.preCtrlTeam;
+OffensiveType& FormationController::preOffensiveType = g_memory.preOffensiveType;
+int& FormationController::preIndex_run = g_memory.preIndex_run;
+int& FormationController::preIndex_pass = g_memory.preIndex_pass;
+int& FormationController::choosedFormationIndex_run = g_memory.choosedFormationIndex_run;
+int& FormationController::choosedFormationIndex_pass = g_memory.choosedFormationIndex_pass;
 std::array<PresetFormation, FormationController::FORMATION_COUNT_PASS> FormationController::passOffensiveFormationList{};
 std::array<PresetFormation, FormationController::FORMATION_COUNT_PASS> FormationController::passDefensiveFormationList{};
 std::array<PresetFormation, FormationController::FORMATION_COUNT_RUN> FormationController::runOffensiveFormationList{};
@@ -235,14 +249,6 @@ Formation FormationController::createKickOffFormation(const Stadium& stadium, co
 
 void FormationController::setStaticToNull() { preCtrlTeam = nullptr; }
 
-void FormationController::resetAll() {
-  repeatCount = 0;
-  preCtrlTeam = nullptr;
-  preOffensiveType = OffensiveType::FIELD_GOAL;
-  preIndex_run = 0;
-  preIndex_pass = 0;
-  choosedFormationIndex_run = 0;
-  choosedFormationIndex_pass = 0;
-}
+void FormationController::resetAll() { g_memory = PlayChoiceMemory{}; }
 
 }  // namespace game

@@ -22,13 +22,15 @@ class FormationController {
   static constexpr float probabilityBlitz = 0.0f;
   static constexpr std::array<float, 6> blitzWeights{0.18f, 0.18f, 0.18f, 0.18f, 0.18f, 0.1f};
 
-  static int repeatCount;
-  static const Team* preCtrlTeam;
-  static OffensiveType preOffensiveType;
-  static int preIndex_run;
-  static int preIndex_pass;
-  static int choosedFormationIndex_run;
-  static int choosedFormationIndex_pass;
+  // The play choice's memory between plays (references into one object, so a reset is one
+  // assignment).
+  static int& repeatCount;
+  static const Team*& preCtrlTeam;
+  static OffensiveType& preOffensiveType;
+  static int& preIndex_run;
+  static int& preIndex_pass;
+  static int& choosedFormationIndex_run;
+  static int& choosedFormationIndex_pass;
   static std::array<PresetFormation, FORMATION_COUNT_PASS> passOffensiveFormationList;
   static std::array<PresetFormation, FORMATION_COUNT_PASS> passDefensiveFormationList;
   static std::array<PresetFormation, FORMATION_COUNT_RUN> runOffensiveFormationList;
@@ -54,7 +56,8 @@ class FormationController {
   // The match scene ends: forget the team it remembered.
   static void setStaticToNull();
 
-  // Resets every static to its start value (a fresh process; tests).
+  // The play choice's memory back to its start values (a fresh process; tests). The presets
+  // stay loaded: they are authored and never change.
   static void resetAll();
 
  private:

@@ -26,7 +26,8 @@ class MyButton : public eng::Component {
   using Method = std::function<void(int id)>;
 
   // Ids for the Extend callbacks, process-wide.
-  static inline int idCount = 0;
+  static constexpr int FIRST_ID = 0;
+  static inline int idCount = FIRST_ID;
 
   ButtonActivedType activedType = ButtonActivedType::ChangeTexture;
   std::shared_ptr<eng::Texture> normalTexture;  // taken from the picture at initialisation

@@ -8,7 +8,9 @@ namespace game {
 
 class StartUIConfig {
  public:
-  static inline StartUIType startType = StartUIType::WELCOM;
+  // A fresh launch opens the welcome screen.
+  static constexpr StartUIType LAUNCH_START_TYPE = StartUIType::WELCOM;
+  static inline StartUIType startType = LAUNCH_START_TYPE;
 
   static ScreenId startScreen(bool hasSelectTeam, StartUIType type);
 };

@@ -23,7 +23,8 @@ enum class StoreType : std::int32_t { ITEM = -1, UPGRADE = 0 };
 
 class UIStoreSwiper : public MonoInstance<UIStoreSwiper, UIScreen>, private SwiperPager::Client {
  public:
-  static inline StoreType storeType = StoreType::UPGRADE;
+  static constexpr StoreType LAUNCH_STORE_TYPE = StoreType::UPGRADE;
+  static inline StoreType storeType = LAUNCH_STORE_TYPE;
 
   SwiperPager pager;
   int currentPosType = 0;

@@ -16,6 +16,7 @@
 #include "game/core/Telegram.h"
 #include "game/core/TimeScale.h"
 #include "game/host/GameController.h"
+#include "game/host/ProcessState.h"
 #include "game/match/MatchProgressStore.h"
 #include "game/match/MessageDispatcher.h"
 #include "game/match/Stadium.h"
@@ -92,9 +93,7 @@ enum class Side { OFFENCE, DEFENCE, NONE };
 class MatchFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameController::resetSettings();
-    TimeScale::reset();
-    FormationController::resetAll();
+    resetProcessState();
     MatchHooks::setTips(&tips);
     MatchHooks::setSound(&sound);
     MatchHooks::setScoreBoard(&scoreBoard);
@@ -112,11 +111,7 @@ class MatchFixture : public ::testing::Test {
     blue->userCtrl = blue->players[3];
   }
 
-  void TearDown() override {
-    RoleFactory::setRoleMaker(nullptr);
-    MatchHooks::clear();
-    TimeScale::reset();
-  }
+  void TearDown() override { resetProcessState(); }
 
   Team* teamOf(Side side) const {
     Team* offence = stadium->currentCtrlTeam;

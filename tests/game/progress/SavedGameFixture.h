@@ -15,6 +15,7 @@
 #include "game/core/TimeScale.h"
 #include "game/host/GameController.h"
 #include "game/host/HostBridge.h"
+#include "game/host/ProcessState.h"
 #include "game/progress/AchievementsHint.h"
 #include "game/progress/AtomicFile.h"
 #include "game/progress/DataFolder.h"
@@ -32,23 +33,14 @@ class SavedGameTest : public ::testing::Test {
     folder_ = baseFolder() / ("sixman_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
+    resetProcessState();
     path_ = DataFolder::useFolder(folder_.string());
-    AtomicFile::setFaultHook(nullptr);
-    HostBridge::reset();
-    GameController::resetSettings();
-    GameData::reset();
-    ChampionshipsController::reset();
-    GameItem::reset();
-    AchievementsHint::reset();
-    SaveHealth::reset();
-    TimeScale::reset();
     eng::Time::reset();
     eng::Random::seed(7);
   }
 
   void TearDown() override {
-    AtomicFile::setFaultHook(nullptr);
-    HostBridge::reset();
+    resetProcessState();
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
   }
@@ -58,12 +50,8 @@ class SavedGameTest : public ::testing::Test {
 
   // Everything in memory is forgotten, as when the process ends; the files stay.
   void restartProcess() {
-    PreferenceStore::unload();
-    GameData::reset();
-    ChampionshipsController::reset();
-    GameController::resetSettings();
-    AchievementsHint::reset();
-    SaveHealth::reset();
+    resetProcessState();
+    DataFolder::useFolder(folder_.string());
   }
   // Loads the saved data the way the game starts up.
   void startGame() {

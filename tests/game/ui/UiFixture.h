@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/GlobalDefine.h"
 #include "game/host/GameController.h"
+#include "game/host/ProcessState.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/MyText.h"
@@ -87,13 +88,12 @@ inline eng::ScreenPicture* addPicture(eng::Scene& scene, const std::string& name
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    resetProcessState();
     eng::Screen::setSize(800, 480);
     GlobalDefine::init();
-    GameController::resetSettings();
-    MatchHooks::clear();
     MatchHooks::setSound(&sound);
   }
-  void TearDown() override { MatchHooks::clear(); }
+  void TearDown() override { resetProcessState(); }
 
   void useTouch(bool touch = true) { h.engine().input().setTouchSupported(touch); }
   void touch(std::uint64_t frame, eng::InputEvent::Type type, eng::Vec2 at, int finger = 0) {
