@@ -8,11 +8,9 @@
 
 namespace content {
 
-void PlainMatchCamera::onCreate() { game::MatchHooks::setCamera(this); }
+void PlainMatchCamera::onCreate() { cameraHook_.emplace(*this); }
 
-void PlainMatchCamera::onDestroy() {
-  if (&game::MatchHooks::camera() == this) game::MatchHooks::setCamera(nullptr);
-}
+void PlainMatchCamera::onDestroy() { cameraHook_.reset(); }
 
 void PlainMatchCamera::changeTarget(game::Player& target) {
   target_ = &target;

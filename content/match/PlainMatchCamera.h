@@ -2,9 +2,12 @@
 // The match camera for now: a plain camera behind the player it follows, looking the way
 // he faces (behind the line for a snap, behind the kicker for a kick-off). It takes the
 // rules' camera calls while it lives.
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/match/hooks/CameraHook.h"
+#include "game/match/hooks/MatchHooks.h"
 #include "game/players/Player.h"
 
 namespace eng {
@@ -41,6 +44,8 @@ class PlainMatchCamera : public eng::Component, public game::CameraHook {
 
  private:
   eng::Ref<game::Player> target_;
+  // The rules' camera from creation until destruction.
+  std::optional<game::HookRegistration<game::CameraHook>> cameraHook_;
 };
 
 // "MainCamera" with its camera and this follower.

@@ -41,11 +41,11 @@ void AudioController::onCreate() {
     if (!source) eng::Log::warning("AudioController: no source " + std::string(info.sourceName) + " for " + std::string(info.name));
     sources_[static_cast<std::size_t>(i)] = source;
   }
-  MatchHooks::setSound(this);
+  soundHook_.emplace(*this);
 }
 
 void AudioController::onDestroy() {
-  if (&MatchHooks::sound() == this) MatchHooks::setSound(nullptr);
+  soundHook_.reset();
   unregisterInstance();
 }
 

@@ -6,10 +6,12 @@
 // looping sound requested while its switch is off is only listed. The controller is the
 // match's sound hook while it lives.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Ref.h"
 #include "game/core/MonoInstance.h"
+#include "game/match/hooks/MatchHooks.h"
 #include "game/match/hooks/SoundHook.h"
 #include "game/presentation/AudioName.h"
 
@@ -68,6 +70,8 @@ class AudioController : public MonoInstance<AudioController>, public SoundHook {
   void playList(const std::vector<AudioName>& list);
 
   std::array<eng::Ref<eng::AudioSource>, AUDIO_NAME_COUNT> sources_;
+  // The match's sound hook while this is the registered controller.
+  std::optional<HookRegistration<SoundHook>> soundHook_;
 };
 
 }  // namespace game

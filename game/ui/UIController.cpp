@@ -32,12 +32,12 @@ bool headerDiffers(const UIBase* from, const UIBase* to) {
 void UIController::onCreate() {
   MonoInstance<UIController>::onCreate();
   if (eng::Object* guide = cankao.get()) guide->setActive(false);
-  if (isRegisteredInstance()) MatchHooks::setScreens(this);
+  if (isRegisteredInstance()) screensHook_.emplace(*this);
 }
 
 void UIController::onDestroy() {
   startUI.reset();
-  if (&MatchHooks::screens() == this) MatchHooks::setScreens(nullptr);
+  screensHook_.reset();
   MonoInstance<UIController>::onDestroy();
 }
 

@@ -8,11 +8,13 @@
 // A fade runs on scaled frame time, so a fade started while the game is paused (time scale
 // 0) waits until time runs again: switch at once while paused.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Ref.h"
 #include "game/core/MonoInstance.h"
+#include "game/match/hooks/MatchHooks.h"
 #include "game/match/hooks/ScreensHook.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UIChangeEvenBase.h"
@@ -97,6 +99,8 @@ class UIController : public MonoInstance<UIController>, public ScreensHook {
   eng::Ref<UIBase> displayedUI_;
   bool sceneLoadAsked_ = false;
   float curtainOpacity_ = 0.0f;
+  // The rules' screen controller while this is the registered controller.
+  std::optional<HookRegistration<ScreensHook>> screensHook_;
 };
 
 }  // namespace game

@@ -45,11 +45,11 @@ std::string UIHeadVS::downText(int down, int needYard) {
 
 void UIHeadVS::onCreate() {
   MonoInstance<UIHeadVS, UIHeadBase>::onCreate();
-  if (isRegisteredInstance()) MatchHooks::setScoreBoard(this);
+  if (isRegisteredInstance()) scoreBoardHook_.emplace(*this);
 }
 
 void UIHeadVS::onDestroy() {
-  if (&MatchHooks::scoreBoard() == this) MatchHooks::setScoreBoard(nullptr);
+  scoreBoardHook_.reset();
   MonoInstance<UIHeadVS, UIHeadBase>::onDestroy();
 }
 

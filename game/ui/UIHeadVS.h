@@ -4,11 +4,13 @@
 // the match rules' score board.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Ref.h"
 #include "game/core/MonoInstance.h"
+#include "game/match/hooks/MatchHooks.h"
 #include "game/match/hooks/ScoreBoardHook.h"
 #include "game/ui/UIHeadBase.h"
 #include "game/ui/UITypes.h"
@@ -64,6 +66,9 @@ class UIHeadVS : public MonoInstance<UIHeadVS, UIHeadBase>, public ScoreBoardHoo
  private:
   void refreshScoreText(bool isUser);
   void placeForTallScreen();
+
+  // The rules' score board while this is the registered header.
+  std::optional<HookRegistration<ScoreBoardHook>> scoreBoardHook_;
 };
 
 }  // namespace game

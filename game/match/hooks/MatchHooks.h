@@ -1,7 +1,9 @@
 #pragma once
 // Where the presentation of the match plugs into the rules. Each hook answers with a
-// do-nothing default until a real one is registered; registrations do not own the hook
-// and must be cleared (set to null) before the hook dies.
+// do-nothing default until a real one is registered. A registration is an object owned by
+// whatever implements the hook (a screen, a scene component, a test fixture): it registers
+// in its constructor and puts the default back in its destructor, so a hook destroyed with
+// its scene never leaves a dangling registration behind.
 #include "game/match/hooks/CameraHook.h"
 #include "game/match/hooks/CareerHook.h"
 #include "game/match/hooks/FieldMarkersHook.h"
@@ -11,6 +13,17 @@
 #include "game/match/hooks/TipsHook.h"
 
 namespace game {
+
+template <typename Hook>
+class HookRegistration;
+
+// The registered hook of one kind; only a registration writes it.
+template <typename Hook>
+class HookSlot {
+  friend class MatchHooks;
+  friend class HookRegistration<Hook>;
+  static inline Hook* registered = nullptr;
+};
 
 class MatchHooks {
  public:
@@ -22,15 +35,29 @@ class MatchHooks {
   static CareerHook& career();
   static CameraHook& camera();
 
-  static void setScoreBoard(ScoreBoardHook* hook);
-  static void setTips(TipsHook* hook);
-  static void setSound(SoundHook* hook);
-  static void setFieldMarkers(FieldMarkersHook* hook);
-  static void setScreens(ScreensHook* hook);
-  static void setCareer(CareerHook* hook);
-  static void setCamera(CameraHook* hook);
-  // Every hook back to its default.
+  // Every hook back to its default (a fresh process); live registrations then unregister
+  // nothing when they end.
   static void clear();
+
+ private:
+  template <typename Hook, typename Fallback = Hook>
+  static Hook& registeredOr();
+};
+
+// `hook` answers for its kind while this object lives. A later registration of the same
+// kind takes over; whichever ends while it is the registered one puts the default back.
+template <typename Hook>
+class HookRegistration {
+ public:
+  explicit HookRegistration(Hook& hook) : hook_(&hook) { HookSlot<Hook>::registered = hook_; }
+  ~HookRegistration() {
+    if (HookSlot<Hook>::registered == hook_) HookSlot<Hook>::registered = nullptr;
+  }
+  HookRegistration(const HookRegistration&) = delete;
+  HookRegistration& operator=(const HookRegistration&) = delete;
+
+ private:
+  Hook* hook_;
 };
 
 }  // namespace game

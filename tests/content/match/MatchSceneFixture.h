@@ -11,6 +11,7 @@
 #include "game/players/RoleFactory.h"
 #include "game/team/FormationController.h"
 #include "game/team/Team.h"
+#include "tests/support/FreshProcess.h"
 
 namespace testing_match_scene {
 
@@ -19,9 +20,6 @@ using namespace game;
 class MatchSceneFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameController::resetSettings();
-    TimeScale::reset();
-    FormationController::resetAll();
     GameController::userOpponetTeam = TeamName::Team09;
     harness.loadScene(content::kMatchScene, [](eng::Scene& s) { content::buildMatchScene(s); });
     stadium = Stadium::instance;
@@ -29,11 +27,7 @@ class MatchSceneFixture : public ::testing::Test {
     blue = stadium->blueTeam;
     red = stadium->redTeam;
   }
-  void TearDown() override {
-    RoleFactory::setRoleMaker(nullptr);
-    MatchHooks::clear();
-  }
-
+  game::testing::FreshProcess fresh;  // first, so it resets before and after everything below
   eng::Harness harness;
   Stadium* stadium = nullptr;
   Team* blue = nullptr;

@@ -57,7 +57,7 @@ TEST(ProcessState, EveryHolderLooksAsAtLaunchAfterTheReset) {
   GameItem::useItem(GameItem::Type::SLOW_MOTION);
   TimeScale::setPaused(true);
   SilentTips tips;
-  MatchHooks::setTips(&tips);
+  const HookRegistration<TipsHook> registration(tips);
   FormationController::repeatCount = 3;
   RoleFactory::setRoleMaker([](RoleType) { return std::unique_ptr<BaseRole>(); });
   RoleFactory::recycle(RoleFactory::buildRole(RoleType::WAIT));

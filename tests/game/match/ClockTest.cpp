@@ -45,14 +45,13 @@ TEST(Clock, LeftTimeShowsTheCeilingWithoutZeroFill) {
 
 TEST(Clock, TheDisplayIsRefreshedOnlyWhenTheShownSecondChanges) {
   RecordingBoard board;
-  game::MatchHooks::setScoreBoard(&board);
+  const game::HookRegistration<game::ScoreBoardHook> registration(board);
   Clock c(3.0f);
   c.update(0.25f);                                       // 44.75 s, still "0:45"
   c.update(0.75f);                                       // 44.0 s
   c.update(0.5f);                                        // 43.5 s, still "0:44"
   c.update(0.5f);                                        // 43.0 s
   EXPECT_EQ(board.times, (std::vector<std::string>{"0:44", "0:43"}));
-  game::MatchHooks::clear();
 }
 
 TEST(Clock, StopsCountingOnceTheQuarterHasRunOut) {
@@ -131,7 +130,7 @@ TEST(Clock, HasStartOnceTimeHasRunOrAfterTheFirstQuarter) {
 
 TEST(Clock, ResetAndStartQuarterRefreshTheBoard) {
   RecordingBoard board;
-  game::MatchHooks::setScoreBoard(&board);
+  const game::HookRegistration<game::ScoreBoardHook> registration(board);
   Clock c(3.0f);
   c.update(10.0f);
   c.startQuarter();
@@ -140,7 +139,6 @@ TEST(Clock, ResetAndStartQuarterRefreshTheBoard) {
   EXPECT_FLOAT_EQ(c.timeStep, 45.0f);
   EXPECT_EQ(board.quarters, (std::vector<int>{2, 1}));
   EXPECT_EQ(board.times.back(), "0:45");
-  game::MatchHooks::clear();
 }
 
 TEST(Clock, QuarterNames) {

@@ -16,7 +16,6 @@
 #include "game/core/Telegram.h"
 #include "game/core/TimeScale.h"
 #include "game/host/GameController.h"
-#include "game/host/ProcessState.h"
 #include "game/match/MatchProgressStore.h"
 #include "game/match/MessageDispatcher.h"
 #include "game/match/Stadium.h"
@@ -26,6 +25,7 @@
 #include "game/players/RoleFactory.h"
 #include "game/team/FormationController.h"
 #include "game/team/Team.h"
+#include "tests/support/FreshProcess.h"
 
 namespace testing_match {
 
@@ -93,11 +93,6 @@ enum class Side { OFFENCE, DEFENCE, NONE };
 class MatchFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetProcessState();
-    MatchHooks::setTips(&tips);
-    MatchHooks::setSound(&sound);
-    MatchHooks::setScoreBoard(&scoreBoard);
-    MatchHooks::setCareer(&career);
     // Every role only records what it hears, whatever its type.
     RoleFactory::setRoleMaker([](RoleType) { return std::make_unique<RecordingRole>(); });
     stadium = harness.scene().createObject("Stadium")->addComponent<Stadium>();
@@ -110,8 +105,6 @@ class MatchFixture : public ::testing::Test {
       for (Player* p : t->players) p->changeRole(RoleType::WAIT);
     blue->userCtrl = blue->players[3];
   }
-
-  void TearDown() override { resetProcessState(); }
 
   Team* teamOf(Side side) const {
     Team* offence = stadium->currentCtrlTeam;
@@ -172,12 +165,18 @@ class MatchFixture : public ::testing::Test {
     return static_cast<const RecordingRole*>(p->currentRole.get())->heard;
   }
 
-  eng::Harness harness;
+  game::testing::FreshProcess fresh;  // first, so it resets before and after everything below
   RecordingTips tips;
   RecordingSound sound;
   RecordingScoreBoard scoreBoard;
   FixedCareer career;
+  HookRegistration<TipsHook> tipsHook{tips};
+  HookRegistration<SoundHook> soundHook{sound};
+  HookRegistration<ScoreBoardHook> scoreBoardHook{scoreBoard};
+  HookRegistration<CareerHook> careerHook{career};
   MemoryMatchProgressStore store;
+  // Last, so the scene dies while the hooks and the store it uses are still there.
+  eng::Harness harness;
   Stadium* stadium = nullptr;
   Team* blue = nullptr;
   Team* red = nullptr;

@@ -138,7 +138,7 @@ class CountingState : public State<Stadium> {
 
 TEST_F(StadiumRules, RestartOpensTheMatchUpScreenThroughTheMainMenuState) {
   RecordingScreens screens;
-  MatchHooks::setScreens(&screens);
+  const HookRegistration<ScreensHook> registration(screens);
   CountingState toMenu;
   stadium->toMainMenuState = &toMenu;
   stadium->restart();
@@ -177,7 +177,7 @@ class RecordingMarkers : public FieldMarkersHook {
 
 TEST_F(StadiumRules, CreateTeamsSetsUpBothSidesOnceAndTellsTheMarkers) {
   RecordingMarkers markers;
-  MatchHooks::setFieldMarkers(&markers);
+  const HookRegistration<FieldMarkersHook> registration(markers);
   EXPECT_EQ(blue->object().name(), "BlueTeam");
   EXPECT_EQ(red->object().name(), "RedTeam");
   EXPECT_EQ(blue->teamName, TeamName::Team03);

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/base/Random.h"
 #include "game/players/roles/DeadBallRoles.h"
 #include "game/players/roles/IdleRoles.h"
@@ -38,11 +40,13 @@ class DeadBallRoles : public PlayersFixture {
  protected:
   void SetUp() override {
     PlayersFixture::SetUp();
-    MatchHooks::setCamera(&camera);
-    MatchHooks::setSound(&sound);
+    cameraHook.emplace(camera);
+    soundHook.emplace(sound);
   }
   RecordingCamera camera;
   RecordingSound sound;
+  std::optional<HookRegistration<CameraHook>> cameraHook;
+  std::optional<HookRegistration<SoundHook>> soundHook;
 };
 
 TEST_F(DeadBallRoles, TheUsersPlayerNeverWandersOffButAboutHalfTheOthersDo) {

@@ -22,6 +22,7 @@
 #include "game/players/RoleFactory.h"
 #include "game/team/FormationController.h"
 #include "game/team/Team.h"
+#include "tests/support/FreshProcess.h"
 
 namespace testing_players {
 
@@ -30,9 +31,6 @@ using namespace game;
 class PlayersFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameController::resetSettings();
-    TimeScale::reset();
-    FormationController::resetAll();
     stadium = harness.scene().createObject("Stadium")->addComponent<Stadium>();
     stadium->useMatchField();
     stadium->createTeams();
@@ -50,9 +48,6 @@ class PlayersFixture : public ::testing::Test {
     for (Team* t : {red, blue})
       for (Player* p : t->players)
         if (p) p->dropRole();
-    RoleFactory::setRoleMaker(nullptr);
-    MatchHooks::clear();
-    TimeScale::reset();
   }
 
   // The game's roles, except where `custom` gives one; every player starts again waiting.
@@ -73,6 +68,7 @@ class PlayersFixture : public ::testing::Test {
 
   void runFor(double seconds) { harness.runFor(seconds); }
 
+  game::testing::FreshProcess fresh;  // first, so it resets before and after everything below
   eng::Harness harness;
   Stadium* stadium = nullptr;
   Team* blue = nullptr;

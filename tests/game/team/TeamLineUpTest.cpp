@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "tests/game/match/MatchFixture.h"
 
@@ -31,8 +32,8 @@ class TeamLineUp : public MatchFixture {
  protected:
   void SetUp() override {
     MatchFixture::SetUp();
-    MatchHooks::setFieldMarkers(&markers);
-    MatchHooks::setCamera(&camera);
+    markersHook.emplace(markers);
+    cameraHook.emplace(camera);
   }
   void lineUp(GameStep step, OffensiveType type, bool blueHasBall, int formation = 0) {
     stadium->gameStep = step;
@@ -52,6 +53,8 @@ class TeamLineUp : public MatchFixture {
   static RoleType roleOf(const Player* p) { return p->currentRole->type; }
   RecordingMarkers markers;
   RecordingCamera camera;
+  std::optional<HookRegistration<FieldMarkersHook>> markersHook;
+  std::optional<HookRegistration<CameraHook>> cameraHook;
 };
 
 TEST_F(TeamLineUp, APassPlayGivesEachSideItsSpecialPlayersNumbersAndFirstRoles) {

@@ -18,7 +18,6 @@
 #include "engine/scene/Scene.h"
 #include "game/core/GlobalDefine.h"
 #include "game/host/GameController.h"
-#include "game/host/ProcessState.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/MyText.h"
@@ -27,6 +26,7 @@
 #include "game/ui/UIController.h"
 #include "game/ui/UIHeadCoin.h"
 #include "game/ui/UIHeadVS.h"
+#include "tests/support/FreshProcess.h"
 
 namespace ui_test {
 
@@ -88,12 +88,9 @@ inline eng::ScreenPicture* addPicture(eng::Scene& scene, const std::string& name
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetProcessState();
     eng::Screen::setSize(800, 480);
     GlobalDefine::init();
-    MatchHooks::setSound(&sound);
   }
-  void TearDown() override { resetProcessState(); }
 
   void useTouch(bool touch = true) { h.engine().input().setTouchSupported(touch); }
   void touch(std::uint64_t frame, eng::InputEvent::Type type, eng::Vec2 at, int finger = 0) {
@@ -103,8 +100,11 @@ class UiTest : public ::testing::Test {
   // Frame number (counted from 1) of the next frame the engine runs.
   std::uint64_t next(std::uint64_t after = 1) { return frame() + after; }
 
-  eng::Harness h;
+  game::testing::FreshProcess fresh;  // first, so it resets before and after everything below
   RecordingSound sound;
+  HookRegistration<SoundHook> soundHook{sound};
+  // Last, so the scene dies while the hooks it uses are still there.
+  eng::Harness h;
 };
 
 // The controller scene: the background, the curtain on its own object, both headers.
