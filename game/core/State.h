@@ -16,14 +16,14 @@ class State {
 };
 
 // Base of concrete states: `Derived::getInstance()` makes the one object on first use and
-// returns it ever after. The objects live until the process ends.
+// returns it ever after. The object is a function-local static, so nothing can replace it
+// and it lives until the process ends.
 template <typename Derived, typename T>
 class SingletonState : public State<T> {
  public:
-  static inline Derived* instance = nullptr;
   static Derived* getInstance() {
-    if (!instance) instance = new Derived();
-    return instance;
+    static Derived instance;
+    return &instance;
   }
 };
 
