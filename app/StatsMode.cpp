@@ -21,7 +21,7 @@ namespace {
 
 using game::GameData;
 
-constexpr std::array<const char*, game::STATISTICS_TYPE_COUNT> kCounterLabels{
+constexpr std::array<const char*, game::STATISTICS_TYPE_COUNT> kCounterLabels = std::to_array<const char*>({
     "Quick matches finished",     "Quick matches won",          "Quick match yards",
     "Quick match jukes",          "Quick match spins",          "Quick match field goals",
     "Quick match tackles",        "Championship matches finished", "Championship matches won",
@@ -29,7 +29,7 @@ constexpr std::array<const char*, game::STATISTICS_TYPE_COUNT> kCounterLabels{
     "Championship field goals",   "Championship tackles",       "Coins earned from matches",
     "Rushing yards",              "Jukes",                      "Spins",
     "Passes thrown",              "Championships won",
-};
+});
 static_assert(kCounterLabels.size() == game::STATISTICS_TYPE_COUNT);
 
 void appendf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -18,7 +18,7 @@ constexpr float kLimbRadius = 0.065f;
 constexpr float kThighRadius = 0.08f;
 }  // namespace
 
-const std::array<RigBone, 28> kRigBones{{
+const std::array<RigBone, 28> kRigBones = std::to_array<RigBone>({
     {rig::kPoint01, "", Vec3{0.0f}, Vec3{0.0f}, 0.0f},
     {rig::kBip01, rig::kPoint01, Vec3{0.0f, kHipHeight, 0.0f}, Vec3{0.0f}, 0.0f},
     {rig::kPelvis, rig::kBip01, Vec3{0.0f}, Vec3{0.0f, kSpineOffset, 0.0f}, kTorsoRadius},
@@ -48,7 +48,7 @@ const std::array<RigBone, 28> kRigBones{{
     {rig::kRCalf, rig::kRThigh, Vec3{0.0f, -kThighLength, 0.0f}, Vec3{0.0f, -kCalfLength, 0.0f}, kLimbRadius},
     {rig::kRFoot, rig::kRCalf, Vec3{0.0f, -kCalfLength, 0.0f}, Vec3{0.0f, -kAnkleHeight * 0.6f, kFootLength}, 0.045f},
     {rig::kRToe, rig::kRFoot, Vec3{0.0f, -kAnkleHeight * 0.6f, kFootLength}, Vec3{0.0f, 0.0f, kToeLength}, 0.035f},
-}};
+});
 
 eng::Vec3 rigRestOffset(std::string_view bone) {
   for (const RigBone& b : kRigBones)

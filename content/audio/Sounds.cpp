@@ -18,7 +18,7 @@ struct Entry {
   Maker make;
 };
 
-const std::array<Entry, kSoundCount> kEntries{{
+const std::array<Entry, kSoundCount> kEntries = std::to_array<Entry>({
     {{"MENU", true, true}, sounds::menuMusic},
     {{"GAMEOVER", true, true}, sounds::gameOverMusic},
     {{"BUTTON_PRESS", false, false}, sounds::buttonPress},
@@ -35,7 +35,7 @@ const std::array<Entry, kSoundCount> kEntries{{
     {{"WHISTLING", false, false}, sounds::whistle},
     {{"WHISTLING_2", false, false}, sounds::finalWhistle},
     {{"TIPS", false, false}, sounds::tips},
-}};
+});
 
 const std::array<SoundInfo, kSoundCount> kList = [] {
   std::array<SoundInfo, kSoundCount> list{};

@@ -8,7 +8,7 @@ namespace content {
 
 namespace {
 
-constexpr std::array<TeamInfo, kTeamCount> kTeams{{
+constexpr std::array<TeamInfo, kTeamCount> kTeams = std::to_array<TeamInfo>({
     {"Brimvale Comets", "Brimvale", "Comets", "BVC", {30, 80, 200}, {245, 245, 245}, KitPattern::Plain},
     {"Ashford Foxes", "Ashford", "Foxes", "ASF", {240, 120, 20}, {30, 30, 30}, KitPattern::Plain},
     {"Corran Wolves", "Corran", "Wolves", "COW", {90, 95, 105}, {235, 200, 60}, KitPattern::Stripes},
@@ -25,7 +25,7 @@ constexpr std::array<TeamInfo, kTeamCount> kTeams{{
     {"Northwick Bears", "Northwick", "Bears", "NWB", {20, 20, 20}, {220, 40, 40}, KitPattern::Hoops},
     {"Oakhaven Otters", "Oakhaven", "Otters", "OAO", {160, 215, 70}, {20, 70, 30}, KitPattern::Shoulders},
     {"Pembury Pilots", "Pembury", "Pilots", "PEP", {240, 240, 240}, {30, 60, 170}, KitPattern::Plain},
-}};
+});
 
 }  // namespace
 

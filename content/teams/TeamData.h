@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/base/Math.h"
+#include "game/core/GameTypes.h"
 
 namespace content {
 
@@ -33,7 +34,7 @@ struct TeamInfo {
   KitPattern pattern;
 };
 
-inline constexpr int kTeamCount = 16;
+inline constexpr int kTeamCount = game::TEAM_NAME_COUNT;
 
 const std::array<TeamInfo, kTeamCount>& allTeams();
 // An index outside 0..15 logs a warning and gives team 0, so a bad saved value never

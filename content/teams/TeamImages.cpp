@@ -91,7 +91,8 @@ std::string numbered(const char* prefix, int index) {
 }  // namespace
 
 const std::array<int, kShirtNumberCount>& shirtNumbers() {
-  static constexpr std::array<int, kShirtNumberCount> kNumbers{55, 12, 22, 81, 88, 33, 44, 52, 91, 3, 24};
+  static constexpr std::array<int, kShirtNumberCount> kNumbers =
+      std::to_array<int>({55, 12, 22, 81, 88, 33, 44, 52, 91, 3, 24});
   return kNumbers;
 }
 

@@ -13,7 +13,7 @@ namespace game {
 
 class ChampionshipsController {
  public:
-  static constexpr int TEAM_COUNT = 16;
+  static constexpr int TEAM_COUNT = TEAM_NAME_COUNT;
   static constexpr int GROUP_TEAM_COUNT = 4;
   static constexpr int GROUP_COUNT = 4;
   static constexpr int MAX_SCORE = 50;  // simulated scores are 0..49

@@ -20,6 +20,8 @@ enum class TeamName : std::int32_t {
 };
 
 inline constexpr int toInt(TeamName t) { return static_cast<int>(t); }
+// How many teams there are; every per-team table is this long.
+inline constexpr int TEAM_NAME_COUNT = toInt(TeamName::Team16) + 1;
 inline constexpr bool isChampionshipMode(GameMode m) {
   return m == GameMode::CHAMPIONSHIPS_GROUP || m == GameMode::CHAMPIONSHIPS_KNOCK_OUT;
 }

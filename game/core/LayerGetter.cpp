@@ -5,9 +5,9 @@
 
 namespace game {
 
-const std::array<const char*, LayerGetter::LAYER_COUNT> LayerGetter::layerNames{
+const std::array<const char*, LayerGetter::LAYER_COUNT> LayerGetter::layerNames = std::to_array<const char*>({
     "Boundry", "Ball", "Ground", "Player", "Goal", "Posts", "Coin", "Curtain", "List_Logo", "UI_Player",
-    "List_Statistics_Data", "List_Statistics_Match", "Phone", "SelectTeamDialog", "Player_OutSide"};
+    "List_Statistics_Data", "List_Statistics_Match", "Phone", "SelectTeamDialog", "Player_OutSide"});
 std::array<int, LayerGetter::LAYER_COUNT> LayerGetter::layers{};
 bool LayerGetter::isInit = false;
 

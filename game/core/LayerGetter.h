@@ -12,6 +12,7 @@ enum class MyLayer : int {
 class LayerGetter {
  public:
   static constexpr int LAYER_COUNT = 15;
+  static_assert(LAYER_COUNT == static_cast<int>(MyLayer::PLAYER_OUT_SIDE) + 1, "LAYER_COUNT follows the last MyLayer");
   static const std::array<const char*, LAYER_COUNT> layerNames;
   static std::array<int, LAYER_COUNT> layers;
   static bool isInit;

@@ -45,6 +45,8 @@ enum class MessageType : std::int32_t {
 };
 
 inline constexpr int MESSAGE_TYPE_COUNT = 35;
+static_assert(MESSAGE_TYPE_COUNT == static_cast<int>(MessageType::MSG_QB_WILL_JUKE) + 1,
+              "MESSAGE_TYPE_COUNT follows the last MessageType");
 
 // The enumerator's name, for logs ("MSG_TACKLED"); "?" for a value outside the list.
 const char* messageTypeName(MessageType type);

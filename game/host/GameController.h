@@ -23,7 +23,7 @@ class GameController : public eng::Component {
 
   static GameMode& gameMode;
   static TeamName& userOpponetTeam;
-  static constexpr int TEAM_COUNT = 16;
+  static constexpr int TEAM_COUNT = TEAM_NAME_COUNT;
   static constexpr int PLAYER_COUNT = 6;
   static float& totalMatchMinute;
   static bool& isQuickGameUserOffensiveFirst;

@@ -5,7 +5,7 @@
 namespace game {
 
 namespace {
-constexpr std::array<const char*, ROLE_TYPE_COUNT> kNames{
+constexpr std::array<const char*, ROLE_TYPE_COUNT> kNames = std::to_array<const char*>({
     "WAIT",          "USER",
     "TACKLE",        "RUN_POSITION",
     "MAN_MARK",      "RECEIVE",
@@ -25,14 +25,7 @@ constexpr std::array<const char*, ROLE_TYPE_COUNT> kNames{
     "BLITZ",         "FAKE_RESIST",
     "AFTER_RECEIVE_SLOW_FOLLOW", "PASSING_SHOW",
     "MOVE_TO_FORWARD", "TRIP",
-    "PASS_AWAY_FROM_USER", "WALK_AROUND"};
-// A missing name leaves a null entry, which this catches at compile time.
-constexpr bool allNamed() {
-  for (const char* n : kNames)
-    if (!n) return false;
-  return true;
-}
-static_assert(allNamed(), "every role type has a name");
+    "PASS_AWAY_FROM_USER", "WALK_AROUND"});
 }  // namespace
 
 const char* roleTypeName(RoleType type) {

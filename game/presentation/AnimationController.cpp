@@ -39,44 +39,45 @@ bool isRunClip(std::string_view name) { return name == A::HOLD_BALL_RUN || name 
 }  // namespace
 
 const std::array<std::array<std::string_view, AnimationController::DASH_TYPE_COUNT>, AnimationController::TRIP_TYPE_COUNT>
-    AnimationController::trips{{
+    AnimationController::trips =
+        std::to_array<std::array<std::string_view, AnimationController::DASH_TYPE_COUNT>>({
         {A::HOLD_BALL_TRIP_FRONT_MIDDLE, A::HOLD_BALL_TRIP_BACK_MIDDLE_HOLD},
         {A::HOLD_BALL_TRIP_BACK_MIDDLE, A::HOLD_BALL_TRIP_FRONT_MIDDLE_HOLD},
         {A::HOLD_BALL_TRIP_LEFT_MIDDLE, A::HOLD_BALL_TRIP_LEFT_MIDDLE_HOLD},
         {A::HOLD_BALL_TRIP_RIGHT_MIDDLE, A::HOLD_BALL_TRIP_RIGHT_MIDDLE_HOLD},
-    }};
+    });
 const std::array<std::array<std::string_view, AnimationController::DASH_TYPE_COUNT>, AnimationController::TRIP_TYPE_COUNT>
-    AnimationController::moveTrips{{
+    AnimationController::moveTrips =
+        std::to_array<std::array<std::string_view, AnimationController::DASH_TYPE_COUNT>>({
         {A::MOVE_TRIP_FRONT_MIDDLE, A::MOVE_TRIP_FRONT_MIDDLE_HOLD},
         {A::MOVE_TRIP_BACK_MIDDLE, A::MOVE_TRIP_BACK_MIDDLE_HOLD},
         {A::MOVE_TRIP_LEFT_MIDDLE, A::MOVE_TRIP_LEFT_MIDDLE_HOLD},
         {A::MOVE_TRIP_RIGHT_MIDDLE, A::MOVE_TRIP_RIGHT_MIDDLE_HOLD},
-    }};
+    });
 const std::array<std::array<bool, AnimationController::DASH_TYPE_COUNT>, AnimationController::TRIP_TYPE_COUNT>
-    AnimationController::tripIsUpStandUpList{{{true, true}, {false, false}, {true, true}, {true, true}}};
-const std::array<std::string_view, AnimationController::DASH_TYPE_COUNT> AnimationController::dashes{
-    A::DASH_MIDDLE, A::DASH_MIDDLE_HOLD_UP};
-const std::array<std::string_view, AnimationController::DASH_TYPE_COUNT> AnimationController::moveDashes{
-    A::MOVE_DASH_MIDDLE, A::MOVE_DASH_MIDDLE_HOLD};
-const std::array<eng::Vec3, AnimationController::TRIP_TYPE_COUNT> AnimationController::tripOffsetFromTackler{
-    eng::Vec3{0.0f, 0.0f, 0.962f}, eng::Vec3{0.0f, 0.0f, 0.986f}, eng::Vec3{0.0f, 0.0f, 1.048f}, eng::Vec3{0.0f, 0.0f, 1.139f}};
-const std::array<std::string_view, 3> AnimationController::holdBallHappyList{
-    A::HOLD_BALL_HAPPY_01, A::HOLD_BALL_HAPPY_02, A::HOLD_BALL_HAPPY_03};
-const std::array<std::string_view, 2> AnimationController::noBallHappyList{A::HAPPY_01,
-                                                                           A::HAPPY_02};
-const std::array<std::string_view, 2> AnimationController::holdBallSadList{A::HOLD_BALL_SAD_01,
-                                                                           A::HOLD_BALL_SAD_02};
-const std::array<std::string_view, 2> AnimationController::noBallSadList{A::SAD_01,
-                                                                         A::SAD_02};
-const std::array<std::string_view, 9> AnimationController::receiveList{
-    A::HOLD_BALL_RECEIVING_NEAR_01, A::HOLD_BALL_RECEIVING_NEAR_02,
-    A::HOLD_BALL_RECEIVING_NEAR_03, A::HOLD_BALL_RECEIVING_NEAR_04,
-    A::HOLD_BALL_RECEIVING_NEAR_05, A::HOLD_BALL_RECEIVING_FAR_01,
-    A::HOLD_BALL_RECEIVING_FAR_02,  A::HOLD_BALL_RECEIVING_FAR_03,
-    A::HOLD_BALL_RECEIVING_FAR_04};
-const std::array<std::string_view, 4> AnimationController::receiveFarMoveList{
-    A::MOVE_RECEIVING_FAR_01, A::MOVE_RECEIVING_FAR_02, A::MOVE_RECEIVING_FAR_03,
-    A::MOVE_RECEIVING_FAR_04};
+    AnimationController::tripIsUpStandUpList = std::to_array<std::array<bool, AnimationController::DASH_TYPE_COUNT>>(
+        {{true, true}, {false, false}, {true, true}, {true, true}});
+const std::array<std::string_view, AnimationController::DASH_TYPE_COUNT> AnimationController::dashes =
+    std::to_array<std::string_view>({A::DASH_MIDDLE, A::DASH_MIDDLE_HOLD_UP});
+const std::array<std::string_view, AnimationController::DASH_TYPE_COUNT> AnimationController::moveDashes =
+    std::to_array<std::string_view>({A::MOVE_DASH_MIDDLE, A::MOVE_DASH_MIDDLE_HOLD});
+const std::array<eng::Vec3, AnimationController::TRIP_TYPE_COUNT> AnimationController::tripOffsetFromTackler =
+    std::to_array<eng::Vec3>({eng::Vec3{0.0f, 0.0f, 0.962f}, eng::Vec3{0.0f, 0.0f, 0.986f},
+                              eng::Vec3{0.0f, 0.0f, 1.048f}, eng::Vec3{0.0f, 0.0f, 1.139f}});
+const std::array<std::string_view, 3> AnimationController::holdBallHappyList =
+    std::to_array<std::string_view>({A::HOLD_BALL_HAPPY_01, A::HOLD_BALL_HAPPY_02, A::HOLD_BALL_HAPPY_03});
+const std::array<std::string_view, 2> AnimationController::noBallHappyList =
+    std::to_array<std::string_view>({A::HAPPY_01, A::HAPPY_02});
+const std::array<std::string_view, 2> AnimationController::holdBallSadList =
+    std::to_array<std::string_view>({A::HOLD_BALL_SAD_01, A::HOLD_BALL_SAD_02});
+const std::array<std::string_view, 2> AnimationController::noBallSadList =
+    std::to_array<std::string_view>({A::SAD_01, A::SAD_02});
+const std::array<std::string_view, 9> AnimationController::receiveList = std::to_array<std::string_view>({
+    A::HOLD_BALL_RECEIVING_NEAR_01, A::HOLD_BALL_RECEIVING_NEAR_02, A::HOLD_BALL_RECEIVING_NEAR_03,
+    A::HOLD_BALL_RECEIVING_NEAR_04, A::HOLD_BALL_RECEIVING_NEAR_05, A::HOLD_BALL_RECEIVING_FAR_01,
+    A::HOLD_BALL_RECEIVING_FAR_02, A::HOLD_BALL_RECEIVING_FAR_03, A::HOLD_BALL_RECEIVING_FAR_04});
+const std::array<std::string_view, 4> AnimationController::receiveFarMoveList = std::to_array<std::string_view>(
+    {A::MOVE_RECEIVING_FAR_01, A::MOVE_RECEIVING_FAR_02, A::MOVE_RECEIVING_FAR_03, A::MOVE_RECEIVING_FAR_04});
 
 // ---------------------------------------------------------------- set-up
 

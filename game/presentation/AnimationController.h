@@ -32,6 +32,8 @@ class AnimationController : public eng::Component {
  public:
   static constexpr int DASH_TYPE_COUNT = 2;
   static constexpr int TRIP_TYPE_COUNT = 4;
+  static_assert(DASH_TYPE_COUNT == static_cast<int>(DashType::HOLD) + 1, "DASH_TYPE_COUNT follows the last DashType");
+  static_assert(TRIP_TYPE_COUNT == static_cast<int>(TripType::RIGHT) + 1, "TRIP_TYPE_COUNT follows the last TripType");
 
   static const std::array<std::array<std::string_view, DASH_TYPE_COUNT>, TRIP_TYPE_COUNT> trips;
   static const std::array<std::array<std::string_view, DASH_TYPE_COUNT>, TRIP_TYPE_COUNT> moveTrips;

@@ -117,7 +117,7 @@ inline constexpr std::string_view MOVE_PASS_LEFT = "Move_footballer_pass_left";
 inline constexpr int CLIP_NAME_COUNT = 100;
 
 // Every name above, ball carrier's first, then the others, then the move clips.
-inline constexpr std::array<std::string_view, CLIP_NAME_COUNT> all{
+inline constexpr std::array<std::string_view, CLIP_NAME_COUNT> all = std::to_array<std::string_view>({
     HOLD_BALL_S_IDLE, HOLD_BALL_IDLE, HOLD_BALL_READY, HOLD_BALL_WALK, HOLD_BALL_RUN, HOLD_BALL_JUKE_LEFT,
     HOLD_BALL_JUKE_RIGHT, HOLD_BALL_SPIN_LEFT, HOLD_BALL_SPIN_RIGHT, HOLD_BALL_IDLE_JUKE_LEFT, HOLD_BALL_IDLE_JUKE_RIGHT,
     HOLD_BALL_TRIP_FRONT_MIDDLE, HOLD_BALL_TRIP_FRONT_MIDDLE_HOLD, HOLD_BALL_TRIP_BACK_MIDDLE,
@@ -136,7 +136,7 @@ inline constexpr std::array<std::string_view, CLIP_NAME_COUNT> all{
     MOVE_DASH_MIDDLE, MOVE_DASH_MIDDLE_HOLD, MOVE_TRIP_FRONT_MIDDLE, MOVE_TRIP_FRONT_MIDDLE_HOLD, MOVE_TRIP_BACK_MIDDLE,
     MOVE_TRIP_BACK_MIDDLE_HOLD, MOVE_TRIP_LEFT_MIDDLE, MOVE_TRIP_LEFT_MIDDLE_HOLD, MOVE_TRIP_RIGHT_MIDDLE,
     MOVE_TRIP_RIGHT_MIDDLE_HOLD, MOVE_THROWING, MOVE_RECEIVING_FAR_01, MOVE_RECEIVING_FAR_02, MOVE_RECEIVING_FAR_03,
-    MOVE_RECEIVING_FAR_04, MOVE_KICK, MOVE_GET_BALL_GO_BACK, MOVE_GET_BALL_GO_BACK_PASS, MOVE_PASS_LEFT};
+    MOVE_RECEIVING_FAR_04, MOVE_KICK, MOVE_GET_BALL_GO_BACK, MOVE_GET_BALL_GO_BACK_PASS, MOVE_PASS_LEFT});
 
 // An empty entry would mean the list above was cut short of its count.
 constexpr bool allListed() {

@@ -21,10 +21,11 @@ bool isSwitchOn(eng::AudioGroup group) {
 
 }  // namespace
 
-const std::array<AudioName, AudioController::WILL_PAUSE_AUDIO_COUNT> AudioController::willPauseAudioNames{
+const std::array<AudioName, AudioController::WILL_PAUSE_AUDIO_COUNT> AudioController::willPauseAudioNames =
+    std::to_array<AudioName>({
     AudioName::MATCH_BACK, AudioName::TRUMPET, AudioName::BOOING, AudioName::JUKE, AudioName::DASH,
     AudioName::TRIP,       AudioName::KICK,    AudioName::TOUCHDOWN, AudioName::TIPS,
-};
+});
 
 AudioController::AudioController() {
   // Every sound fits, so listing one never allocates mid-game.

@@ -30,7 +30,8 @@ struct AchievementCondition {
 
 class AchievementsSystem {
  public:
-  static constexpr std::array<AchievementsContent, ACHIEVEMENTS_TYPE_COUNT> achievementsContents{{
+  static constexpr std::array<AchievementsContent, ACHIEVEMENTS_TYPE_COUNT> achievementsContents =
+      std::to_array<AchievementsContent>({
       {"Rookie", "Win 5 matches in \nquicktime mode.", 50},
       {"Skilled", "Win 50 matches in \nquicktime mode.", 500},
       {"Simply Spectacular", "Win 100 matches in \nquicktime mode.", 1000},
@@ -61,10 +62,11 @@ class AchievementsSystem {
       {"Skill Collector D", "Perform 500 spins.", 100},
       {"Skill Collector E", "Perform 100 pass.", 50},
       {"Skill Collector F", "Perform 500 pass.", 100},
-  }};
+  });
 
   using M = AchievementMeasure;
-  static constexpr std::array<AchievementCondition, ACHIEVEMENTS_TYPE_COUNT> conditions{{
+  static constexpr std::array<AchievementCondition, ACHIEVEMENTS_TYPE_COUNT> conditions =
+      std::to_array<AchievementCondition>({
       {M::QUICK_WINS, 5},        {M::QUICK_WINS, 50},          {M::QUICK_WINS, 100},
       {M::CHAMPIONSHIP_WINS, 5}, {M::CHAMPIONSHIP_WINS, 10},   {M::CHAMPIONSHIP_WINS, 50},
       {M::CHAMPIONSHIP_WINS, 100},
@@ -79,7 +81,7 @@ class AchievementsSystem {
       {M::JUKES, 100},           {M::JUKES, 500},
       {M::SPINS, 100},           {M::SPINS, 500},
       {M::PASSES, 100},          {M::PASSES, 500},
-  }};
+  });
 
   static const AchievementsContent& content(AchievementsType type);
   static bool isObtained(AchievementsType type);

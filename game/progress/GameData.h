@@ -14,7 +14,7 @@ namespace game {
 
 class GameData {
  public:
-  static constexpr int TEAM_COUNT = 16;
+  static constexpr int TEAM_COUNT = TEAM_NAME_COUNT;
   static constexpr int MATCH_SLOT_COUNT = 6;
   static constexpr int GROUP_SLOT_COUNT = 3;
   static constexpr int ITEM_COUNT = 2;

@@ -7,8 +7,10 @@
 
 namespace game {
 
-const std::array<std::string, GameItem::ITEM_COUNT> GameItem::itemDesribeList{"Multiply the fans.",
-                                                                             "Slow down the \naction in 5s."};
+static_assert(GameItem::ITEM_COUNT == GameData::ITEM_COUNT, "the saved item counts cover every item");
+
+const std::array<std::string, GameItem::ITEM_COUNT> GameItem::itemDesribeList =
+    std::to_array<std::string>({"Multiply the fans.", "Slow down the \naction in 5s."});
 std::array<bool, GameItem::ITEM_COUNT> GameItem::itemsIsUsing{};
 std::array<float, GameItem::ITEM_COUNT> GameItem::itemsReamianTime{};
 float GameItem::slowMotionStartTime = 0.0f;

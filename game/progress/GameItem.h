@@ -10,9 +10,10 @@ class GameItem {
  public:
   enum class Type : int { MORE_FANS = 0, SLOW_MOTION = 1 };
   static constexpr int ITEM_COUNT = 2;
+  static_assert(ITEM_COUNT == static_cast<int>(Type::SLOW_MOTION) + 1, "ITEM_COUNT follows the last Type");
   static constexpr float TIME_SLOW_MOTION = 5.0f;
 
-  static constexpr std::array<int, ITEM_COUNT> itemCostList{4000, 2000};
+  static constexpr std::array<int, ITEM_COUNT> itemCostList = std::to_array<int>({4000, 2000});
   static const std::array<std::string, ITEM_COUNT> itemDesribeList;
 
   static int getItemCost(Type type);

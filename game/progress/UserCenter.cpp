@@ -9,19 +9,22 @@
 
 namespace game {
 
+static_assert(SKILL_TYPE_COUNT == GameData::SKILL_COUNT, "the saved levels cover every skill");
+
 namespace {
 
 int index(SkillType skill) { return std::clamp(static_cast<int>(skill), 0, SKILL_TYPE_COUNT - 1); }
 
-constexpr std::array<const char*, SKILL_TYPE_COUNT> kSkillLabels{"SPIN ", "JUKE ", "SPEED ", "PASS ", "PASS ", "SHOOT "};
-constexpr std::array<const char*, UPGRADE_LEVEL_COUNT> kAbilityTexts{
-    "+5% ability", "+10% ability", "+15% ability", "+20% ability", "+30% ability", "Max"};
-constexpr std::array<const char*, UPGRADE_LEVEL_COUNT> kAccuracyTexts{
-    "+5% accuracy", "+10% accuracy", "+15% accuracy", "+20% accuracy", "+30% accuracy", "Max"};
-constexpr std::array<const char*, UPGRADE_LEVEL_COUNT> kPassDistanceTexts{
-    "+5-yds distance", "+10-yds distance", "+15-yds distance", "+20-yds distance", "+25-yds distance", "Max"};
-constexpr std::array<const char*, UPGRADE_LEVEL_COUNT> kKickDistanceTexts{
-    "+3-yds distance", "+6-yds distance", "+9-yds distance", "+12-yds distance", "+15-yds distance", "Max"};
+constexpr std::array<const char*, SKILL_TYPE_COUNT> kSkillLabels =
+    std::to_array<const char*>({"SPIN ", "JUKE ", "SPEED ", "PASS ", "PASS ", "SHOOT "});
+constexpr std::array<const char*, UPGRADE_LEVEL_COUNT> kAbilityTexts = std::to_array<const char*>({
+    "+5% ability", "+10% ability", "+15% ability", "+20% ability", "+30% ability", "Max"});
+constexpr std::array<const char*, UPGRADE_LEVEL_COUNT> kAccuracyTexts = std::to_array<const char*>({
+    "+5% accuracy", "+10% accuracy", "+15% accuracy", "+20% accuracy", "+30% accuracy", "Max"});
+constexpr std::array<const char*, UPGRADE_LEVEL_COUNT> kPassDistanceTexts = std::to_array<const char*>({
+    "+5-yds distance", "+10-yds distance", "+15-yds distance", "+20-yds distance", "+25-yds distance", "Max"});
+constexpr std::array<const char*, UPGRADE_LEVEL_COUNT> kKickDistanceTexts = std::to_array<const char*>({
+    "+3-yds distance", "+6-yds distance", "+9-yds distance", "+12-yds distance", "+15-yds distance", "Max"});
 
 }  // namespace
 

@@ -26,14 +26,15 @@ struct MatchRewards {
 
 class UserCenter {
  public:
-  static constexpr std::array<std::array<int, MAX_UPGRADE_LEVEL>, SKILL_TYPE_COUNT> skillUpgradeCoinsList{{
-      {1000, 2500, 5000, 10000, 25000},
-      {1000, 2500, 5000, 10000, 25000},
-      {1000, 2500, 5000, 10000, 25000},
-      {1000, 2500, 5000, 10000, 25000},
-      {2500, 5000, 10000, 25000, 50000},
-      {2500, 5000, 10000, 25000, 50000},
-  }};
+  static constexpr std::array<std::array<int, MAX_UPGRADE_LEVEL>, SKILL_TYPE_COUNT> skillUpgradeCoinsList =
+      std::to_array<std::array<int, MAX_UPGRADE_LEVEL>>({
+          {1000, 2500, 5000, 10000, 25000},
+          {1000, 2500, 5000, 10000, 25000},
+          {1000, 2500, 5000, 10000, 25000},
+          {1000, 2500, 5000, 10000, 25000},
+          {2500, 5000, 10000, 25000, 50000},
+          {2500, 5000, 10000, 25000, 50000},
+      });
   static constexpr int UPGRADE_PRICE_FACTOR = 4;
 
   static TeamName getTeamName();

@@ -15,7 +15,7 @@ struct Formation {
   std::array<RoleType, SLOT_COUNT> roleTypeList{};
   std::array<eng::Vec3, SLOT_COUNT> rolePosList{};
   std::array<int, SLOT_COUNT> readyIdleType{};
-  std::array<int, SLOT_COUNT> targetIndexList{-1, -1, -1, -1, -1, -1};
+  std::array<int, SLOT_COUNT> targetIndexList = std::to_array<int>({-1, -1, -1, -1, -1, -1});
   std::array<std::optional<std::vector<eng::Vec3>>, SLOT_COUNT> pathList{};
   std::array<std::optional<std::vector<eng::Vec3>>, SLOT_COUNT> drawPathList{};
   int userIndex = -1;

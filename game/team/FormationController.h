@@ -20,7 +20,7 @@ class FormationController {
   static constexpr int FORMATION_COUNT_PASS = 5;
   // Blitz routes for the run defence exist in the design but are never drawn.
   static constexpr float probabilityBlitz = 0.0f;
-  static constexpr std::array<float, 6> blitzWeights{0.18f, 0.18f, 0.18f, 0.18f, 0.18f, 0.1f};
+  static constexpr std::array<float, 6> blitzWeights = std::to_array<float>({0.18f, 0.18f, 0.18f, 0.18f, 0.18f, 0.1f});
 
   // The play choice's memory between plays (references into one object, so a reset is one
   // assignment).

@@ -19,7 +19,7 @@ struct PresetFormation {
   std::array<eng::Vec2, SLOT_COUNT> posList{};
   // Empty: no preset of this kind clamps its spots.
   std::array<std::optional<PointType>, SLOT_COUNT> pointTypeList{};
-  std::array<int, SLOT_COUNT> targetIndexList{-1, -1, -1, -1, -1, -1};
+  std::array<int, SLOT_COUNT> targetIndexList = std::to_array<int>({-1, -1, -1, -1, -1, -1});
   std::array<std::optional<MyPath>, SLOT_COUNT> pathList{};
   std::array<std::optional<MyPath>, SLOT_COUNT> drawPathList{};
 };

@@ -42,7 +42,7 @@ TackleWaveList TackleWaveList::mirrored() const {
 }
 
 const std::array<TackleWaveList, TackleWaves::LIST_COUNT>& TackleWaves::waveLists() {
-  static const std::array<TackleWaveList, LIST_COUNT> lists{
+  static const std::array<TackleWaveList, LIST_COUNT> lists = std::to_array<TackleWaveList>({
       list({{4}, {3}, {1}}),         list({{4}, {3}, {1}, {0}}),   list({{2}, {3}, {1}}),
       list({{2}, {3}, {1}, {0}}),    list({{5}, {3}, {1}}),        list({{5}, {3}, {1}, {0}}),
       list({{4}, {1}, {3}, {0}}),    list({{4}, {1}, {3}}),        list({{2}, {1}, {3}}),
@@ -52,7 +52,7 @@ const std::array<TackleWaveList, TackleWaves::LIST_COUNT>& TackleWaves::waveList
       list({{2}, {3, 1}, {0}}),      list({{5}, {3, 1}, {0}}),     list({{4}, {3, 1}, {0}}),
       list({{2, 3}, {1}, {0}}),      list({{4, 3}, {1}, {0}}),     list({{5, 3}, {1}, {0}}),
       list({{5, 1}, {3}, {0}}),      list({{4, 1}, {3}, {0}}),     list({{3, 1}, {0}}),
-      list({{5, 2}, {3}, {1}, {0}})};
+      list({{5, 2}, {3}, {1}, {0}})});
   return lists;
 }
 

@@ -32,7 +32,7 @@ inline constexpr int LIST_COUNT = 28;
 inline constexpr int ONE_TACKLE_START_INDEX = 5;
 inline constexpr int twoTacklesStartIndex = 18;
 // Which slot each slot becomes in the mirror (only 0, 1, 4 and 5 are looked up).
-inline constexpr std::array<int, 6> mirrorMap{5, 4, 5, 5, 1, 0};
+inline constexpr std::array<int, 6> mirrorMap = std::to_array<int>({5, 4, 5, 5, 1, 0});
 
 const std::array<TackleWaveList, LIST_COUNT>& waveLists();
 }  // namespace TackleWaves

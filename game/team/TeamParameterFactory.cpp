@@ -6,7 +6,7 @@
 
 namespace game {
 
-std::array<TeamParameter, 16> TeamParameterFactory::teamsParameter{};
+std::array<TeamParameter, TEAM_NAME_COUNT> TeamParameterFactory::teamsParameter{};
 TeamParameter TeamParameterFactory::userTeamParameter{};
 bool TeamParameterFactory::isInit = false;
 
@@ -60,7 +60,7 @@ constexpr Row kUserRow{0.5f, {2, 3}, {3, 5}, 2, 4.5f, 0.7f, 0.3f, 0.3f, 0.85f,
                        15, 11, {2, 9}, 5.5f, 5.5f, 5.5f, {3, 4}, {8, 11}, 0.55f,
                        20, 4.5f, 5.5f, 5.6f, 0.85f};
 
-constexpr std::array<Row, 16> kTeamRows{{
+constexpr std::array<Row, TEAM_NAME_COUNT> kTeamRows = std::to_array<Row>({
   {0.1f,  {3, 4},    {5.5f, 8},    2, 4.0f, 0.7f,  0.01f, 0.1f,  1.0f,
    15, 19,   {10, 19},   4.0f,  4.0f, 4.7f, {3.5f, 4.5f}, {-1, -1}, 0.4f,
    18,    8,    4.0f, 4.8f, 0.65f},
@@ -109,7 +109,7 @@ constexpr std::array<Row, 16> kTeamRows{{
   {0.9f,  {1, 2},    {5, 7.5f},    2, 6.0f, 1.0f,  0.5f,  0.5f,  0.5f,
    30, 1.5f, {-10, -1},  7.0f,  7.0f, 5.0f, {3.5f, 4.5f}, {-1, -1}, 0.5f,
    22,    1,    7.0f, 5.0f, 1.0f},
-}};
+});
 // clang-format on
 
 }  // namespace

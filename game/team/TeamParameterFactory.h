@@ -11,7 +11,7 @@ namespace game {
 
 class TeamParameterFactory {
  public:
-  static std::array<TeamParameter, 16> teamsParameter;
+  static std::array<TeamParameter, TEAM_NAME_COUNT> teamsParameter;
   static TeamParameter userTeamParameter;
   static bool isInit;
 

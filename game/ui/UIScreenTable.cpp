@@ -12,7 +12,7 @@ using T = HeadTitleType;
 constexpr TitleRule FIXED = TitleRule::FIXED;
 constexpr TitleRule BY_MODE = TitleRule::BY_MODE;
 
-constexpr std::array<ScreenLook, SCREEN_COUNT> kScreens{{
+constexpr std::array<ScreenLook, SCREEN_COUNT> kScreens = std::to_array<ScreenLook>({
     {"UIWelcome", B::NULL_TYPE, H::NULL_TYPE, FIXED, T::GAME_NAME, "UIWelcome"},
     {"UIMainMenu", B::STADIUM, H::COIN, FIXED, T::GAME_NAME, ""},
     {"UISelectTeam", B::STADIUM, H::COIN, FIXED, T::SETTING, "UISelectTeam"},
@@ -32,15 +32,7 @@ constexpr std::array<ScreenLook, SCREEN_COUNT> kScreens{{
     {"UIPlaying", B::NULL_TYPE, H::VS_SCORE, BY_MODE, T::QUICK_FIRE, ""},
     {"UIEndDown", B::NULL_TYPE, H::VS_SCORE, BY_MODE, T::QUICK_FIRE, ""},
     {"Tutorial", B::NULL_TYPE, H::VS_SCORE, BY_MODE, T::QUICK_FIRE, ""},
-}};
-
-// A missing row would compile as an empty one: every row must be filled in.
-constexpr bool everyRowFilled() {
-  for (const ScreenLook& row : kScreens)
-    if (row.name.empty()) return false;
-  return true;
-}
-static_assert(everyRowFilled());
+});
 
 }  // namespace
 
