@@ -50,19 +50,20 @@ soak: deps build/asan/build.ninja
 	cmake --build --preset asan -j $(JOBS) --target test_game_progress
 	SIXMAN_KILL_COUNT=$(SOAK_KILLS) ./build/asan/tests/test_game_progress --gtest_filter='KillTest.*'
 
-# The save-file parser under libFuzzer. Needs clang; new inputs go to build/fuzz/corpus, the
-# committed seeds in tests/fuzz/corpus also run as an ordinary test.
+# The save-file parser under libFuzzer: the fuzz preset builds it with clang. New inputs go to
+# build/fuzz/corpus; the committed seeds in tests/fuzz/corpus also run as an ordinary test.
 FUZZ_SECONDS ?= 60
-FUZZ_SOURCES = tests/fuzz/PreferenceParserFuzz.cpp game/progress/PreferenceFormat.cpp \
-	engine/base/Log.cpp engine/base/NumberText.cpp
-fuzz:
+build/fuzz/build.ninja: CMakeLists.txt CMakePresets.json | deps
+	cmake --preset fuzz
+
+fuzz: deps
 	@if ! command -v clang++ >/dev/null 2>&1; then \
 	  echo "make fuzz: clang++ is not installed, so the parser fuzzer cannot be built; skipped."; \
 	  exit 0; \
 	fi; \
-	set -e; mkdir -p build/fuzz/corpus; \
-	clang++ -std=c++20 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined -I. $(FUZZ_SOURCES) \
-	  -o build/fuzz/preference_parser_fuzz; \
+	set -e; $(MAKE) --no-print-directory build/fuzz/build.ninja; \
+	cmake --build --preset fuzz -j $(JOBS) --target preference_parser_fuzz; \
+	mkdir -p build/fuzz/corpus; \
 	./build/fuzz/preference_parser_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 build/fuzz/corpus tests/fuzz/corpus
 
 # The game for a phone's browser: build/web holds the page, sixman.js and sixman.wasm.

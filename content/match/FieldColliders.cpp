@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/look/Stadium.h"
+#include "content/look/StadiumLook.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/scene/Object.h"

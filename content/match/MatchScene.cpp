@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/look/Stadium.h"
+#include "content/look/StadiumLook.h"
 #include "content/match/FieldColliders.h"
 #include "content/match/MatchAssets.h"
 #include "content/match/MatchBall.h"

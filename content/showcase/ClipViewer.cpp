@@ -6,7 +6,7 @@
 #include "content/animation/ClipCatalogue.h"
 #include "content/look/LookTools.h"
 #include "content/look/PlayerFigure.h"
-#include "content/look/Stadium.h"
+#include "content/look/StadiumLook.h"
 #include "content/showcase/Showcase.h"
 #include "engine/animation/Animation.h"
 #include "engine/base/Log.h"

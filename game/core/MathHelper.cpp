@@ -52,11 +52,11 @@ bool MathHelper::isDirectionAtDirecitonRight(const eng::Vec3& me, const eng::Vec
   return me.z * other.x - me.x * other.z > 0.0f;
 }
 
-bool MathHelper::isInRect(const Rect& r, const eng::Vec2& p) {
+bool MathHelper::isInRect(const eng::Rect& r, const eng::Vec2& p) {
   return r.x <= p.x && p.x <= r.x + r.width && r.y <= p.y && p.y <= r.y + r.height;
 }
 
-bool MathHelper::isInRect(const Rect& r, const eng::Vec3& p) { return isInRect(r, eng::Vec2{p.x, p.z}); }
+bool MathHelper::isInRect(const eng::Rect& r, const eng::Vec3& p) { return isInRect(r, eng::Vec2{p.x, p.z}); }
 
 bool MathHelper::isInRegion(const Region& g, const eng::Vec3& p) {
   return g.xMin <= p.x && p.x <= g.xMax && g.yMin <= p.z && p.z <= g.yMax;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "game/core/Rect.h"
+#include "engine/base/Rect.h"
 #include "game/core/Region.h"
 
 namespace eng {
@@ -37,8 +37,8 @@ class MathHelper {
   static bool isDirectionAtDirecitonRight(const eng::Vec2& me, const eng::Vec2& other);
   static bool isDirectionAtDirecitonRight(const eng::Vec3& me, const eng::Vec3& other);
 
-  static bool isInRect(const Rect& rect, const eng::Vec2& point);
-  static bool isInRect(const Rect& rect, const eng::Vec3& point);
+  static bool isInRect(const eng::Rect& rect, const eng::Vec2& point);
+  static bool isInRect(const eng::Rect& rect, const eng::Vec3& point);
   static bool isInRegion(const Region& region, const eng::Vec3& point);
   // Strictly inside the convex polygon whose corners give positive edge values; true for
   // an empty corner list.

@@ -118,7 +118,7 @@ void Stadium::initState() {
 
 bool Stadium::isInStadium(const eng::Vec3& point) const { return MathHelper::isInRect(boundry, point); }
 
-bool Stadium::isInEndZone(const Rect& endZone, const eng::Vec3& point) const {
+bool Stadium::isInEndZone(const eng::Rect& endZone, const eng::Vec3& point) const {
   return MathHelper::isInRect(endZone, point);
 }
 

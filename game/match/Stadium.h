@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Rect.h"
 #include "engine/scene/Ref.h"
 #include "game/core/GameTypes.h"
 #include "game/core/MonoInstance.h"
-#include "game/core/Rect.h"
 #include "game/core/StateMachine.h"
 #include "game/match/Clock.h"
 
@@ -50,9 +50,9 @@ class Stadium : public MonoInstance<Stadium> {
   std::string playerPrefab;
   // Field of play with both end zones, and the end zones (built-in defaults; the match
   // scene puts the match field in with useMatchField).
-  Rect boundry{-18.3f, -45.7f, 36.6f, 91.4f};
-  Rect endZoneBack{-18.3f, -45.7f, 36.6f, 9.1f};
-  Rect endZoneForward{-18.3f, 36.6f, 36.6f, 9.1f};
+  eng::Rect boundry{-18.3f, -45.7f, 36.6f, 91.4f};
+  eng::Rect endZoneBack{-18.3f, -45.7f, 36.6f, 9.1f};
+  eng::Rect endZoneForward{-18.3f, 36.6f, 36.6f, 9.1f};
   int downCount = 1;
   float scrimmageLine = 0.0f;
   float targetLine = 0.0f;
@@ -108,7 +108,7 @@ class Stadium : public MonoInstance<Stadium> {
   // Championship: the coin toss; otherwise the prepare screen.
   void initState();
   bool isInStadium(const eng::Vec3& point) const;
-  bool isInEndZone(const Rect& endZone, const eng::Vec3& point) const;
+  bool isInEndZone(const eng::Rect& endZone, const eng::Vec3& point) const;
 
   // To the state machine unless the app runs as a demo; also to the tutorial while it runs.
   void handleMessage(const Telegram& telegram);

@@ -13,10 +13,10 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/Math.h"
+#include "engine/base/Rect.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "game/core/GameTypes.h"
-#include "game/core/Rect.h"
 #include "game/core/Regulator.h"
 #include "game/players/ReceiveAnimTable.h"
 #include "game/players/RoleType.h"
@@ -42,8 +42,8 @@ class Player : public eng::Component {
  public:
   // Off the field once outside outSideRect; back on once inside inSideRect (bounds
   // inclusive). The metre between them keeps a player on the line from flickering.
-  static const Rect outSideRect;
-  static const Rect inSideRect;
+  static const eng::Rect outSideRect;
+  static const eng::Rect inSideRect;
   static constexpr int NUMBERS_PER_SHEET = 11;
   static constexpr float OFF_FIELD_TEST_PERIOD = 0.5f;
 

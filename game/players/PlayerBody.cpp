@@ -20,8 +20,8 @@
 
 namespace game {
 
-const Rect Player::outSideRect{-25.0f, -55.5f, 50.0f, 111.0f};
-const Rect Player::inSideRect{-24.0f, -54.5f, 48.0f, 109.0f};
+const eng::Rect Player::outSideRect{-25.0f, -55.5f, 50.0f, 111.0f};
+const eng::Rect Player::inSideRect{-24.0f, -54.5f, 48.0f, 109.0f};
 
 namespace {
 

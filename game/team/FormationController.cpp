@@ -66,7 +66,7 @@ Situation situationFor(const Team& team) {
   s.G = offence->getGoalLine();
   s.d = offence->attackSign();
   s.r = std::min(1.0f, std::fabs(s.G - s.S) / 45.75f);
-  const Rect& area = team.curRunPosRect;
+  const eng::Rect& area = team.curRunPosRect;
   s.Rn = s.d > 0.0f ? area.y : area.yMax();
   s.Rf = s.d > 0.0f ? area.yMax() : area.y;
   return s;

@@ -161,7 +161,7 @@ bool Team::hasRbReceviedBall() const {
   return offence && offence->hasRBReceiveBall;
 }
 
-const Rect& Team::getEndZone() const {
+const eng::Rect& Team::getEndZone() const {
   return attackDirection == AttackDirection::FORWARD ? stadium->endZoneForward : stadium->endZoneBack;
 }
 
@@ -231,7 +231,7 @@ void Team::setCurRunPosRect() {
   }
   const float d = attackSign();
   const float scrimmage = stadium->scrimmageLine;
-  const Rect& endZone = getEndZone();
+  const eng::Rect& endZone = getEndZone();
   const float middle = endZone.y + endZone.height * 0.5f;
   const float toMiddle = std::fabs(middle - scrimmage);
   const float c = std::clamp(toMiddle / MathHelper::yard2meter(45.0f), 0.0f, 1.0f);

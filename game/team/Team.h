@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/base/Rect.h"
 #include "engine/scene/Component.h"
 #include "game/core/GameTypes.h"
-#include "game/core/Rect.h"
 #include "game/core/StateMachine.h"
 #include "game/players/ReceiveAnimTable.h"
 #include "game/team/Formation.h"
@@ -93,7 +93,7 @@ class Team : public eng::Component {
   TackleWaveList waveList;
   float onlyOneTackleWaveProbability = 0.0f;
   NumList currentNumList{};
-  Rect curRunPosRect{-12.0f, 0.0f, 24.0f, 15.0f};
+  eng::Rect curRunPosRect{-12.0f, 0.0f, 24.0f, 15.0f};
 
   // Fresh scores and counters, the players, and this match's strength.
   void init();
@@ -117,7 +117,7 @@ class Team : public eng::Component {
   bool isPlayerInTeam(const Player* player) const;
   bool inControl() const { return isOffensive; }
   bool hasRbReceviedBall() const;
-  const Rect& getEndZone() const;
+  const eng::Rect& getEndZone() const;
   float getGoalLine() const;
   // The spot is in or behind this team's own end zone.
   bool isBeyongOwnGoalLine(float z) const;

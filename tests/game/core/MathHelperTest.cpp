@@ -127,7 +127,7 @@ TEST(MathHelperGeometry, DirectionsRectanglesAndRays) {
   EXPECT_TRUE(MathHelper::isDirectionAtDirecitonRight(eng::Vec3{0, 0, 1}, eng::Vec3{1, 0, 0}));
   EXPECT_FALSE(MathHelper::isDirectionAtDirecitonRight(eng::Vec2{0, 1}, eng::Vec2{-1, 0}));
 
-  const Rect rect{-18.3f, -45.7f, 36.6f, 91.4f};
+  const eng::Rect rect{-18.3f, -45.7f, 36.6f, 91.4f};
   EXPECT_TRUE(MathHelper::isInRect(rect, eng::Vec3{18.3f, 5, 45.7f}));
   EXPECT_FALSE(MathHelper::isInRect(rect, eng::Vec3{18.31f, 0, 0}));
   EXPECT_TRUE(MathHelper::isInRegion(Region(0, 0, 1, 1), eng::Vec3{1, 9, 0}));

@@ -4,7 +4,7 @@
 
 #include "content/look/BallLook.h"
 #include "content/look/PlayerFigure.h"
-#include "content/look/Stadium.h"
+#include "content/look/StadiumLook.h"
 #include "engine/backends/headless/Harness.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"

@@ -1,4 +1,4 @@
-#include "content/look/Stadium.h"
+#include "content/look/StadiumLook.h"
 
 #include <cmath>
 #include <string>
