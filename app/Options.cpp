@@ -1,5 +1,9 @@
 #include "app/Options.h"
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 #include "content/match/MatchLineUp.h"
 #include "engine/base/NumberText.h"
 
@@ -47,6 +51,17 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
     return &args[++i];
   };
+  // The option's whole-number value from 0 to `max`; otherwise the error says what it needs.
+  auto numberValue = [&](std::size_t& i, const std::string& name, std::uint64_t max,
+                         const std::string& needs) -> std::optional<std::uint64_t> {
+    const std::string* v = needValue(i, name);
+    if (!v) return std::nullopt;
+    const std::optional<std::uint64_t> n = eng::parseUint64(*v);
+    if (n && *n <= max) return n;
+    r.error = name + " needs " + needs + ", not '" + *v + "'";
+    return std::nullopt;
+  };
+  constexpr std::uint64_t kAnySeed = std::numeric_limits<std::uint64_t>::max();
   for (std::size_t i = 0; i < args.size() && r.error.empty(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
@@ -54,38 +69,22 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--frames") {
-      if (const std::string* v = needValue(i, a)) {
-        auto n = eng::parseUint64(*v);
-        if (!n || *n > kMaxFrames)
-          r.error = "--frames needs a whole number of frames from 0 to " + std::to_string(kMaxFrames) + ", not '" +
-                    *v + "'";
-        else {
-          o.frames = static_cast<std::uint64_t>(*n);
-          o.framesGiven = true;
-        }
+      const std::string needs = "a whole number of frames from 0 to " + std::to_string(kMaxFrames);
+      if (const auto n = numberValue(i, a, kMaxFrames, needs)) {
+        o.frames = *n;
+        o.framesGiven = true;
       }
     } else if (a == "--seed") {
-      if (const std::string* v = needValue(i, a)) {
-        auto n = eng::parseUint64(*v);
-        if (!n)
-          r.error = "--seed needs a whole number from 0 to 18446744073709551615, not '" + *v + "'";
-        else {
-          o.seed = static_cast<std::uint64_t>(*n);
-          o.seedGiven = true;
-        }
+      if (const auto n = numberValue(i, a, kAnySeed, "a whole number from 0 to " + std::to_string(kAnySeed))) {
+        o.seed = *n;
+        o.seedGiven = true;
       }
     } else if (a == "--season") {
       o.season = true;
     } else if (a == "--stats") {
       o.stats = true;
     } else if (a == "--team") {
-      if (const std::string* v = needValue(i, a)) {
-        auto n = eng::parseInt(*v);
-        if (!n || *n < 0 || *n > 15)
-          r.error = "--team needs a team number from 0 to 15, not '" + *v + "'";
-        else
-          o.team = *n;
-      }
+      if (const auto n = numberValue(i, a, 15, "a team number from 0 to 15")) o.team = static_cast<int>(*n);
     } else if (a == "--data-dir") {
       if (const std::string* v = needValue(i, a)) {
         if (v->empty())

@@ -1,17 +1,14 @@
 #include "content/physics/MatchCollisionMatrix.h"
 
-#include <string>
+#include <string_view>
 
-#include "engine/base/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
+#include "game/core/LayerGetter.h"
 
 namespace content {
 
-void defineGameLayers() {
-  for (std::string_view name : kGameLayerNames)
-    if (eng::Layers::define(name) < 0) eng::Log::error("no free layer for " + std::string(name));
-}
+void defineGameLayers() { game::LayerGetter::init(); }
 
 void applyMatchCollisionMatrix(eng::PhysicsWorld& world) {
   defineGameLayers();

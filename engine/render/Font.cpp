@@ -21,6 +21,35 @@ std::map<std::string, std::shared_ptr<FontFace>>& faceCache() {
   static std::map<std::string, std::shared_ptr<FontFace>> cache;
   return cache;
 }
+
+// White pixels whose alpha is the coverage: text is tinted when drawn.
+std::vector<std::uint8_t> whiteWithCoverage(const std::vector<unsigned char>& coverage) {
+  std::vector<std::uint8_t> rgba(coverage.size() * 4u);
+  for (std::size_t i = 0; i < coverage.size(); ++i) {
+    rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
+    rgba[i * 4 + 3] = coverage[i];
+  }
+  return rgba;
+}
+
+// Sets the pen along a line of code points at `scale`: `visit` gets each code point, the
+// pen's whole-pixel x and the glyph's bitmap box (x0, y0, x1, y1 from the baseline); the pen
+// then moves by the advance and the kerning with the next code point.
+template <typename Visit>
+void forEachGlyph(const stbtt_fontinfo& info, const std::vector<unsigned>& cps, float scale, Visit visit) {
+  float pen = 0.0f;
+  for (std::size_t i = 0; i < cps.size(); ++i) {
+    const int cp = static_cast<int>(cps[i]);
+    int adv = 0, lsb = 0;
+    stbtt_GetCodepointHMetrics(&info, cp, &adv, &lsb);
+    int x0, y0, x1, y1;
+    stbtt_GetCodepointBitmapBox(&info, cp, scale, scale, &x0, &y0, &x1, &y1);
+    visit(cp, static_cast<int>(std::lround(pen)), x0, y0, x1, y1);
+    pen += static_cast<float>(adv) * scale;
+    if (i + 1 < cps.size())
+      pen += static_cast<float>(stbtt_GetCodepointKernAdvance(&info, cp, static_cast<int>(cps[i + 1]))) * scale;
+  }
+}
 }  // namespace
 
 struct FontFace::Impl {
@@ -107,14 +136,9 @@ const FontAtlas& FontFace::atlas(int pixelSize) {
     if (r > 0 || side >= 4096) break;
     side *= 2;
   }
-  std::vector<std::uint8_t> rgba(bitmap.size() * 4u);
-  for (std::size_t i = 0; i < bitmap.size(); ++i) {
-    rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
-    rgba[i * 4 + 3] = bitmap[i];
-  }
   a.texture_ = std::make_shared<Texture>();
   a.texture_->setName(path_ + "@" + std::to_string(pixelSize));
-  a.texture_->setPixels(side, side, std::move(rgba));
+  a.texture_->setPixels(side, side, whiteWithCoverage(bitmap));
   a.glyphs_.resize(static_cast<std::size_t>(count));
   const float inv = 1.0f / static_cast<float>(side);
   for (int i = 0; i < count; ++i) {
@@ -140,59 +164,37 @@ std::shared_ptr<Texture> FontFace::renderText(const std::string& text, int pixel
   int asc = 0, desc = 0, gap = 0;
   stbtt_GetFontVMetrics(&info, &asc, &desc, &gap);
   const std::vector<unsigned> cps = decodeUtf8(text);
-  // Measure the ink box first.
-  float pen = 0.0f;
+  // Measure the ink box first, then draw into it.
   int minX = 1 << 30, maxX = -(1 << 30), minY = 1 << 30, maxY = -(1 << 30);
   const int baseline = static_cast<int>(std::lround(static_cast<float>(asc) * scale));
-  for (std::size_t i = 0; i < cps.size(); ++i) {
-    int adv = 0, lsb = 0;
-    stbtt_GetCodepointHMetrics(&info, static_cast<int>(cps[i]), &adv, &lsb);
-    int x0, y0, x1, y1;
-    stbtt_GetCodepointBitmapBox(&info, static_cast<int>(cps[i]), scale, scale, &x0, &y0, &x1, &y1);
-    const int px = static_cast<int>(std::lround(pen));
-    if (x1 > x0 && y1 > y0) {
-      minX = std::min(minX, px + x0);
-      maxX = std::max(maxX, px + x1);
-      minY = std::min(minY, baseline + y0);
-      maxY = std::max(maxY, baseline + y1);
-    }
-    pen += static_cast<float>(adv) * scale;
-    if (i + 1 < cps.size()) pen += static_cast<float>(stbtt_GetCodepointKernAdvance(&info, static_cast<int>(cps[i]), static_cast<int>(cps[i + 1]))) * scale;
-  }
+  forEachGlyph(info, cps, scale, [&](int, int px, int x0, int y0, int x1, int y1) {
+    if (x1 <= x0 || y1 <= y0) return;
+    minX = std::min(minX, px + x0);
+    maxX = std::max(maxX, px + x1);
+    minY = std::min(minY, baseline + y0);
+    maxY = std::max(maxY, baseline + y1);
+  });
   if (maxX <= minX || maxY <= minY) return std::make_shared<Texture>(1, 1, text);
   const int w = maxX - minX + 2 * padding, h = maxY - minY + 2 * padding;
   std::vector<unsigned char> cover(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-  pen = 0.0f;
-  for (std::size_t i = 0; i < cps.size(); ++i) {
-    int adv = 0, lsb = 0;
-    stbtt_GetCodepointHMetrics(&info, static_cast<int>(cps[i]), &adv, &lsb);
-    int x0, y0, x1, y1;
-    stbtt_GetCodepointBitmapBox(&info, static_cast<int>(cps[i]), scale, scale, &x0, &y0, &x1, &y1);
-    const int px = static_cast<int>(std::lround(pen));
+  std::vector<unsigned char> g;
+  forEachGlyph(info, cps, scale, [&](int cp, int px, int x0, int y0, int x1, int y1) {
     const int gw = x1 - x0, gh = y1 - y0;
-    if (gw > 0 && gh > 0) {
-      std::vector<unsigned char> g(static_cast<std::size_t>(gw) * static_cast<std::size_t>(gh));
-      stbtt_MakeCodepointBitmap(&info, g.data(), gw, gh, gw, scale, scale, static_cast<int>(cps[i]));
-      const int ox = px + x0 - minX + padding, oy = baseline + y0 - minY + padding;
-      for (int y = 0; y < gh; ++y)
-        for (int x = 0; x < gw; ++x) {
-          const int tx = ox + x, ty = oy + y;
-          if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
-          unsigned char& dst = cover[static_cast<std::size_t>(ty) * static_cast<std::size_t>(w) + static_cast<std::size_t>(tx)];
-          dst = std::max(dst, g[static_cast<std::size_t>(y) * static_cast<std::size_t>(gw) + static_cast<std::size_t>(x)]);
-        }
-    }
-    pen += static_cast<float>(adv) * scale;
-    if (i + 1 < cps.size()) pen += static_cast<float>(stbtt_GetCodepointKernAdvance(&info, static_cast<int>(cps[i]), static_cast<int>(cps[i + 1]))) * scale;
-  }
-  std::vector<std::uint8_t> rgba(cover.size() * 4u);
-  for (std::size_t i = 0; i < cover.size(); ++i) {
-    rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
-    rgba[i * 4 + 3] = cover[i];
-  }
+    if (gw <= 0 || gh <= 0) return;
+    g.assign(static_cast<std::size_t>(gw) * static_cast<std::size_t>(gh), 0);
+    stbtt_MakeCodepointBitmap(&info, g.data(), gw, gh, gw, scale, scale, cp);
+    const int ox = px + x0 - minX + padding, oy = baseline + y0 - minY + padding;
+    for (int y = 0; y < gh; ++y)
+      for (int x = 0; x < gw; ++x) {
+        const int tx = ox + x, ty = oy + y;
+        if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
+        unsigned char& dst = cover[static_cast<std::size_t>(ty) * static_cast<std::size_t>(w) + static_cast<std::size_t>(tx)];
+        dst = std::max(dst, g[static_cast<std::size_t>(y) * static_cast<std::size_t>(gw) + static_cast<std::size_t>(x)]);
+      }
+  });
   auto tex = std::make_shared<Texture>();
   tex->setName(text);
-  tex->setPixels(w, h, std::move(rgba));
+  tex->setPixels(w, h, whiteWithCoverage(cover));
   return tex;
 }
 

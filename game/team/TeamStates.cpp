@@ -52,6 +52,18 @@ void addPoints(Team& team, int points) {
 
 void toIdle(Team& team) { team.stateMachine.changeState(TeamIdleState::getInstance()); }
 
+// A return ends with the carrier down or out at `spot`: the returning side starts a new series
+// of downs there (a carrier out of bounds is spotted inside the field).
+void startSeriesAtReturnSpot(Team& team, const Telegram& t, float spot) {
+  Stadium& s = *team.stadium;
+  s.scrimmageLine = spot;
+  if (t.message == MT::MSG_BALL_HOLDER_OUT_BOUNDRY) s.checkScrimmageLine();
+  s.setTargetLine();
+  s.downCount = 1;
+  s.gameStep = GameStep::NORMAL;
+  toIdle(team);
+}
+
 // A failed fourth down: the opponent takes over where the down started.
 void turnoverOnDowns(Team& team) {
   Stadium& s = *team.stadium;
@@ -267,12 +279,7 @@ void TeamReturnState::onMessage(Team& team, const Telegram& t) {
       s.calculateYard(z);
       MatchHooks::tips().showTip(TipType::TOP_END_DOWN_YARD);
       // Downed in or behind its own end zone: the ball comes out to the start line.
-      s.scrimmageLine = team.isBeyongOwnGoalLine(z) ? team.getStartScrimmageLine() : z;
-      if (t.message == MT::MSG_BALL_HOLDER_OUT_BOUNDRY) s.checkScrimmageLine();
-      s.setTargetLine();
-      s.downCount = 1;
-      s.gameStep = GameStep::NORMAL;
-      toIdle(team);
+      startSeriesAtReturnSpot(team, t, team.isBeyongOwnGoalLine(z) ? team.getStartScrimmageLine() : z);
       return;
     }
     case MT::MSG_BALL_OFF_GROUND:
@@ -381,12 +388,7 @@ void TeamInterceptionOffensiveState::onMessage(Team& team, const Telegram& t) {
     case MT::MSG_BALL_HOLDER_OUT_BOUNDRY:
       whistle();
       // Downed in its own end zone on a return is no safety: the ball is simply spotted.
-      s.scrimmageLine = spotOf(team, t);
-      if (t.message == MT::MSG_BALL_HOLDER_OUT_BOUNDRY) s.checkScrimmageLine();
-      s.setTargetLine();
-      s.downCount = 1;
-      s.gameStep = GameStep::NORMAL;
-      toIdle(team);
+      startSeriesAtReturnSpot(team, t, spotOf(team, t));
       return;
     case MT::MSG_BALL_OFF_GROUND:
     case MT::MSG_GOAL:

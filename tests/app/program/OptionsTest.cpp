@@ -23,6 +23,8 @@ TEST(OptionsTest, RefusesWhatItCannotHonour) {
       {{"--headless", "--seed", "18446744073709551616"}, "--seed needs"},
       {{"--headless", "--seed", "-1"}, "--seed needs"},
       {{"--headless", "--seed", "0x10"}, "--seed needs"},
+      {{"--headless", "--season", "--team", "16"}, "--team needs a team number from 0 to 15, not '16'"},
+      {{"--headless", "--season", "--team", "1.5"}, "--team needs a team number from 0 to 15, not '1.5'"},
       {{"--team"}, "--team needs a value"},
       {{"--sideways"}, "unknown option '--sideways'"},
       {{"--gallery", "sideways"}, "--gallery shows 'menu' or 'match'"},

@@ -6,6 +6,7 @@
 #include "content/physics/MatchCollisionMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
+#include "game/core/LayerGetter.h"
 
 namespace {
 
@@ -14,9 +15,9 @@ using eng::LayerInteraction;
 TEST(MatchCollisionMatrix, DefinesTheGameLayersInOrder) {
   content::defineGameLayers();
   content::defineGameLayers();  // a second time changes nothing
-  for (std::size_t i = 0; i < content::kGameLayerNames.size(); ++i)
-    EXPECT_EQ(eng::Layers::nameToLayer(content::kGameLayerNames[i]), eng::Layers::kFirstUserLayer + static_cast<int>(i))
-        << content::kGameLayerNames[i];
+  for (std::size_t i = 0; i < game::LayerGetter::layerNames.size(); ++i)
+    EXPECT_EQ(eng::Layers::nameToLayer(game::LayerGetter::layerNames[i]), eng::Layers::kFirstUserLayer + static_cast<int>(i))
+        << game::LayerGetter::layerNames[i];
   EXPECT_EQ(eng::Layers::nameToLayer("Default"), 0);
 }
 
@@ -43,7 +44,7 @@ TEST(MatchCollisionMatrix, OnlyThePairsTheMatchNeedsMeet) {
   // Everything else is off, the default layer included.
   int meetingPairs = 0;
   std::vector<std::string> names{"Default"};
-  for (auto n : content::kGameLayerNames) names.emplace_back(n);
+  for (auto n : game::LayerGetter::layerNames) names.emplace_back(n);
   for (const auto& a : names)
     for (const auto& b : names)
       if (get(a.c_str(), b.c_str()) != LayerInteraction::Off) ++meetingPairs;
