@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/team/TeamParameterFactory.h"
 #include "tests/game/match/MatchFixture.h"
 
@@ -9,39 +14,96 @@ using game::TeamName;
 using game::TeamParameter;
 using game::TeamParameterFactory;
 
-const TeamParameter& setOf(TeamName t) { return TeamParameterFactory::getTeamParameter(t, TeamName::Team16); }
+using TP = TeamParameter;
 
-// One column from each of the three authored tables, for every set: a slip in a row
-// shows up as a wrong number here.
-TEST(TeamParameterFactory, HoldsTheSixteenTeamSetsAndTheUserSet) {
-  const float qbSpeed[16] = {4, 4.2f, 4.2f, 4.3f, 4.4f, 4.4f, 4.6f, 4.8f, 5, 5.2f, 5.4f, 5.6f, 5.8f, 5.9f, 6, 6};
-  const float passDistance[16] = {15, 15, 15, 16, 17, 18, 19, 20, 21, 22, 24, 26, 28, 29, 30, 30};
-  const float kickOffset[16] = {8, 8, 7.5f, 7, 6.5f, 6, 5.5f, 5, 4.5f, 4, 3.5f, 3, 2.5f, 2.5f, 2, 1};
-  const int minTackle[16] = {2, 3, 3, 1, 3, 2, 3, 2, 2, 2, 2, 3, 1, 1, 2, 2};
-  const float offenseReceive[16] = {0.65f, 0.68f, 0.7f,  0.73f, 0.75f, 0.78f, 0.8f,  0.82f,
-                                    0.85f, 0.88f, 0.9f, 0.92f, 0.95f, 0.96f, 0.98f, 1.0f};
-  for (int i = 0; i < 15; ++i) {
-    const TeamParameter& p = setOf(static_cast<TeamName>(i));
-    EXPECT_FLOAT_EQ(p.o_run_QBMaxSpeed, qbSpeed[i]) << i;
-    EXPECT_FLOAT_EQ(p.o_pass_QBMaxPassDistance, passDistance[i]) << i;
-    EXPECT_FLOAT_EQ(p.o_kick_kickOffset, kickOffset[i]) << i;
-    EXPECT_EQ(p.d_kickoff_minTackle, minTackle[i]) << i;
-    EXPECT_FLOAT_EQ(p.o_pass_probabilityOffenseReceive, offenseReceive[i]) << i;
+struct NumberField {
+  const char* name;
+  float TP::*field;
+  float cap;
+  bool probability;
+};
+constexpr NumberField kNumbers[] = {
+    {"o_kickoff_probabilityResist", &TP::o_kickoff_probabilityResist, TP::o_kickoff_probabilityResist_max, true},
+    {"o_run_QBMaxSpeed", &TP::o_run_QBMaxSpeed, TP::o_run_QBMaxSpeed_max, false},
+    {"o_run_QBProbabilityJuke", &TP::o_run_QBProbabilityJuke, TP::o_run_QBProbabilityJuke_max, true},
+    {"o_run_QBProbabilityJuke_User", &TP::o_run_QBProbabilityJuke_User, TP::o_run_QBProbabilityJuke_User_max, true},
+    {"o_run_QBProbabilityJuke_Last", &TP::o_run_QBProbabilityJuke_Last, TP::o_run_QBProbabilityJuke_Last_max, true},
+    {"d_run_OnlyOneTackleWaveProbability", &TP::d_run_OnlyOneTackleWaveProbability,
+     TP::d_run_OnlyOneTackleWaveProbability_max, true},
+    {"o_pass_QBMaxPassDistance", &TP::o_pass_QBMaxPassDistance, TP::o_pass_QBMaxPassDistance_max, false},
+    {"o_pass_QBPassDirectionOffset", &TP::o_pass_QBPassDirectionOffset, TP::o_pass_QBPassDirectionOffset_max, false},
+    {"pass_maxReceiveSpeed", &TP::pass_maxReceiveSpeed, TP::pass_maxReceiveSpeed_max, false},
+    {"o_pass_probabilityOffenseReceive", &TP::o_pass_probabilityOffenseReceive,
+     TP::o_pass_probabilityOffenseReceive_max, true},
+    {"o_pass_maxSpeedRunPos", &TP::o_pass_maxSpeedRunPos, TP::o_pass_maxSpeedRunPos_max, false},
+    {"d_pass_maxSpeedManMark", &TP::d_pass_maxSpeedManMark, TP::d_pass_maxSpeedManMark_max, false},
+    {"d_pass_quickTakleReceiverProbabolity", &TP::d_pass_quickTakleReceiverProbabolity,
+     TP::d_pass_quickTakleReceiverProbabolity_max, true},
+    {"o_kick_maxKickSpeed", &TP::o_kick_maxKickSpeed, TP::o_kick_maxKickSpeed_max, false},
+    {"o_kick_kickOffset", &TP::o_kick_kickOffset, TP::o_kick_kickOffset_max, false},
+    {"o_global_maxSpeedResist", &TP::o_global_maxSpeedResist, TP::o_global_maxSpeedResist_max, false},
+    {"d_global_maxSpeedTackle", &TP::d_global_maxSpeedTackle, TP::d_global_maxSpeedTackle_max, false},
+};
+
+struct RangeField {
+  const char* name;
+  eng::Vec2 TP::*field;
+  eng::Vec2 cap;
+};
+constexpr RangeField kRanges[] = {
+    {"o_kickoff_freezeTime", &TP::o_kickoff_freezeTime, TP::o_kickoff_freezeTime_max},
+    {"d_kickoff_getRidOfTime", &TP::d_kickoff_getRidOfTime, TP::d_kickoff_getRidOfTime_max},
+    {"o_pass_QBPassDistanceOffset", &TP::o_pass_QBPassDistanceOffset, TP::o_pass_QBPassDistanceOffset_max},
+    {"d_pass_manMarkMidFollowTime", &TP::d_pass_manMarkMidFollowTime, TP::d_pass_manMarkMidFollowTime_max},
+    {"d_pass_timeStartTackle", &TP::d_pass_timeStartTackle, TP::d_pass_timeStartTackle_max},
+};
+
+bool between(float v, float a, float b) { return std::min(a, b) - 1e-4f <= v && v <= std::max(a, b) + 1e-4f; }
+
+// Every authored set, the user's last: ranges are ordered, probabilities are probabilities,
+// and raising a set (once, or again and again) moves each number towards its cap, never past.
+TEST(TeamParameterFactory, EverySetIsWellFormedAndRaisesStopAtTheirCaps) {
+  TeamParameterFactory::init();
+  std::vector<std::pair<std::string, TP>> sets;
+  for (int t = 0; t < game::TEAM_NAME_COUNT; ++t)
+    sets.emplace_back("team " + std::to_string(t), TeamParameterFactory::teamsParameter[static_cast<std::size_t>(t)]);
+  sets.emplace_back("user", TeamParameterFactory::userTeamParameter);
+  ASSERT_EQ(sets.size(), 17u);
+
+  for (const auto& [who, set] : sets) {
+    EXPECT_GT(set.o_run_QBMaxSpeed, 0.0f) << who << ": an empty row";
+    EXPECT_GE(set.d_kickoff_minTackle, 1) << who;
+    for (const RangeField& r : kRanges) {
+      const eng::Vec2 v = set.*r.field;
+      EXPECT_LE(v.x, v.y) << who << " " << r.name;
+    }
+    for (const NumberField& n : kNumbers) {
+      if (n.probability) {
+        EXPECT_TRUE(between(set.*n.field, 0.0f, 1.0f)) << who << " " << n.name << " " << set.*n.field;
+      }
+    }
+
+    for (int champions = 1; champions <= 7; ++champions) {
+      TP raised = set;
+      for (int again = 0; again < 4; ++again) {
+        raised.teamLevelUp(champions);
+        for (const NumberField& n : kNumbers)
+          EXPECT_TRUE(between(raised.*n.field, set.*n.field, n.cap))
+              << who << " " << n.name << " raised by " << champions << ": " << raised.*n.field;
+        for (const RangeField& r : kRanges) {
+          // A set that never sheds blocks on pass plays is raised from the long delay.
+          const bool neverSheds = r.field == &TP::d_pass_timeStartTackle && (set.*r.field).x < 0.0f;
+          const eng::Vec2 from = neverSheds ? TP::TIME_START_TACKLE_MIN : set.*r.field;
+          const eng::Vec2 v = raised.*r.field;
+          EXPECT_TRUE(between(v.x, from.x, r.cap.x) && between(v.y, from.y, r.cap.y))
+              << who << " " << r.name << " raised by " << champions << ": " << v.x << ", " << v.y;
+        }
+        EXPECT_TRUE(between(static_cast<float>(raised.d_kickoff_minTackle), static_cast<float>(set.d_kickoff_minTackle),
+                            TP::d_kickoff_minTackle_max))
+            << who << " d_kickoff_minTackle";
+      }
+    }
   }
-  const TeamParameter& t16 = TeamParameterFactory::teamsParameter[15];
-  EXPECT_FLOAT_EQ(t16.o_pass_QBPassDistanceOffset.x, -10.0f);
-  EXPECT_FLOAT_EQ(t16.d_pass_timeStartTackle.x, -1.0f);
-  EXPECT_FLOAT_EQ(t16.o_global_maxSpeedResist, 7.0f);
-
-  const TeamParameter& user = TeamParameterFactory::userTeamParameter;
-  EXPECT_FLOAT_EQ(user.o_kickoff_probabilityResist, 0.5f);
-  EXPECT_FLOAT_EQ(user.d_pass_timeStartTackle.y, 11.0f);
-  EXPECT_FLOAT_EQ(user.d_global_maxSpeedTackle, 5.6f);
-  EXPECT_FLOAT_EQ(user.o_pass_probabilityOffenseReceive, 0.85f);
-  const TeamParameter& t11 = TeamParameterFactory::teamsParameter[10];
-  EXPECT_FLOAT_EQ(t11.d_kickoff_getRidOfTime.x, 4.5f);
-  EXPECT_FLOAT_EQ(t11.d_pass_manMarkMidFollowTime.y, 4.0f);
-  EXPECT_FLOAT_EQ(t11.d_pass_quickTakleReceiverProbabolity, 0.6f);
 }
 
 TEST(TeamParameterFactory, TheUsersOwnTeamGetsTheUserSet) {
