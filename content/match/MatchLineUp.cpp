@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "game/match/Stadium.h"
+#include "game/presentation/CameraController.h"
 #include "game/team/FormationController.h"
 #include "game/team/Team.h"
 
@@ -45,12 +46,19 @@ void lineUpTeams(game::Stadium& stadium, const LineUpPlay& play) {
                                                              : offence->getStartScrimmageLine();
   stadium.setTargetLine();
   game::FormationController::setFormation(play.type, play.formation);
+  game::CameraController* camera = game::CameraController::instance;
+  if (camera) camera->reset();
   // The defence lines up last: its markers hand the route runners their targets.
   game::Team* defence = offence->opponent;
   offence->setFormation();
   defence->setFormation();
   offence->snapPrepare();
   defence->snapPrepare();
+  if (!camera) return;
+  // Kicks are watched from behind the kicker, everything else from behind the line.
+  const bool kick = play.step == GameStep::KICK_OFF || play.type == OffensiveType::FIELD_GOAL;
+  camera->setState(kick ? game::CameraState::FOLLOW_PLAYER : game::CameraState::FULL_VIEW);
+  if (kick) camera->forceToTargePlayer();
 }
 
 void LineUpOnStart::onStart() {

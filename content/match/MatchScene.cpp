@@ -2,14 +2,16 @@
 
 #include <memory>
 
+#include "content/audio/AudioControllerPrefab.h"
+#include "content/camera/MatchCamera.h"
 #include "content/look/StadiumLook.h"
 #include "content/match/FieldColliders.h"
 #include "content/match/MatchAssets.h"
 #include "content/match/MatchBall.h"
-#include "content/match/PlainMatchCamera.h"
 #include "content/match/PlayerTemplate.h"
 #include "content/physics/MatchCollisionMatrix.h"
 #include "content/teams/TeamData.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
@@ -30,12 +32,21 @@ eng::PhysicsWorld& matchPhysics(eng::Engine& engine) {
   return *world;
 }
 
+// Sounds keep their play state in the mixer; without one (a run with no sound device) a
+// sound that plays once would count as playing for ever, and the sounds that are left
+// alone while they play would never be heard again.
+void ensureMixer(eng::Engine& engine) {
+  if (!engine.subsystem<eng::AudioMixer>()) engine.addSubsystem(std::make_unique<eng::AudioMixer>());
+}
+
 }  // namespace
 
 void buildMatchScene(eng::Scene& scene, const MatchSceneOptions& options) {
   eng::Engine& engine = eng::Engine::current();
   matchPhysics(engine);
+  ensureMixer(engine);
   registerMatchAssets(engine.resources());
+  registerAudioController(engine.resources());
   registerPlayerTemplate(engine.resources());
 
   const int userTeam = game::toInt(game::MatchHooks::career().userTeam());
@@ -44,7 +55,9 @@ void buildMatchScene(eng::Scene& scene, const MatchSceneOptions& options) {
   buildStadium(scene, StadiumLook{userTeam, computerTeam});
   buildFieldColliders(scene);
   eng::Rigidbody* ball = buildMatchBall(scene);
-  buildPlainMatchCamera(scene);
+  // The camera works late in the frame before the markers, which read where it looks.
+  buildMatchCamera(scene, ball);
+  buildAudioController(scene, nullptr);
 
   auto* stadium = scene.createObject("Stadium")->addComponent<game::Stadium>();
   stadium->useMatchField();

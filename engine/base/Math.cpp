@@ -71,6 +71,13 @@ Vec2 safeNormalize(const Vec2& v) {
   return len > 1e-5f ? v / len : Vec2{0.0f};
 }
 
+float deltaAngle(float current, float target) {
+  float d = std::fmod(target - current, 360.0f);
+  if (d > 180.0f) d -= 360.0f;
+  if (d <= -180.0f) d += 360.0f;
+  return d;
+}
+
 float moveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);

@@ -41,5 +41,9 @@ float moveTowards(float current, float target, float maxDelta);
 Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDelta);
 inline float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+// The shortest signed turn from `current` to `target`, degrees in (-180, 180].
+float deltaAngle(float current, float target);
+// An angle moved from `current` towards `target` the short way by the fraction t.
+inline float lerpAngle(float current, float target, float t) { return current + deltaAngle(current, target) * t; }
 
 }  // namespace eng

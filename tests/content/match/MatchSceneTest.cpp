@@ -3,7 +3,6 @@
 #include "content/look/BallLook.h"
 #include "content/teams/TeamData.h"
 #include "content/look/PlayerFigure.h"
-#include "content/match/PlainMatchCamera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -16,6 +15,8 @@
 #include "game/core/LayerGetter.h"
 #include "game/players/Player.h"
 #include "game/presentation/AnimationController.h"
+#include "game/presentation/AudioController.h"
+#include "game/presentation/CameraController.h"
 #include "game/presentation/ObjectVisible.h"
 #include "tests/content/match/MatchSceneFixture.h"
 
@@ -46,11 +47,13 @@ TEST_F(MatchScene, HoldsTheFieldTheBallTheCameraAndTwelvePlayersFromTheTemplate)
   EXPECT_NE(content::ballTrail(b, 0), nullptr);
   EXPECT_NE(content::ballTrail(b, 1), nullptr);
 
-  // The plain camera takes the rules' camera calls.
-  auto* follower = harness.engine().scenes().findComponent<content::PlainMatchCamera>();
-  ASSERT_NE(follower, nullptr);
-  EXPECT_EQ(&MatchHooks::camera(), follower);
-  EXPECT_NE(follower->object().getComponent<eng::Camera>(), nullptr);
+  // The match camera and the sound controller take the rules' calls.
+  ASSERT_NE(CameraController::instance, nullptr);
+  EXPECT_EQ(&MatchHooks::camera(), CameraController::instance);
+  ASSERT_NE(CameraController::instance->childCamera.get(), nullptr);
+  EXPECT_NE(CameraController::instance->childCamera->getComponent<eng::Camera>(), nullptr);
+  ASSERT_NE(AudioController::instance, nullptr);
+  EXPECT_EQ(&MatchHooks::sound(), AudioController::instance);
 
   for (Team* t : {blue, red}) {
     const int team = toInt(t->teamName);

@@ -84,4 +84,15 @@ TEST(Math, EulerAnglesFollowYawPitchRollAndRoundTrip) {
   EXPECT_NEAR((look * eng::kUp).y, 1.0f, 1e-5f);
 }
 
+TEST(Math, AnglesTurnTheShortWayRound) {
+  struct Case {
+    float from, to, turn;
+  };
+  for (const Case c : {Case{10, 30, 20}, Case{350, 10, 20}, Case{10, 350, -20}, Case{0, 180, 180}, Case{180, 0, 180},
+                       Case{-170, 170, -20}, Case{720, 5, 5}, Case{15, 15, 0}}) {
+    EXPECT_NEAR(eng::deltaAngle(c.from, c.to), c.turn, 1e-4f) << c.from << " to " << c.to;
+    EXPECT_NEAR(eng::lerpAngle(c.from, c.to, 0.5f), c.from + 0.5f * c.turn, 1e-4f);
+  }
+}
+
 }  // namespace
