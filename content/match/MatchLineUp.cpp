@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "game/match/Stadium.h"
+#include "game/match/hooks/MatchHooks.h"
 #include "game/presentation/CameraController.h"
 #include "game/team/FormationController.h"
 #include "game/team/Team.h"
@@ -54,9 +55,13 @@ void lineUpTeams(game::Stadium& stadium, const LineUpPlay& play) {
   defence->setFormation();
   offence->snapPrepare();
   defence->snapPrepare();
-  if (!camera) return;
-  // Kicks are watched from behind the kicker, everything else from behind the line.
+  // Kicks are watched from behind the kicker, everything else from behind the line with
+  // the user's player marked.
   const bool kick = play.step == GameStep::KICK_OFF || play.type == OffensiveType::FIELD_GOAL;
+  game::FieldMarkersHook& markers = game::MatchHooks::fieldMarkers();
+  if (!kick) markers.showUserFlag();
+  if (play.step == GameStep::NORMAL) markers.showLine();
+  if (!camera) return;
   camera->setState(kick ? game::CameraState::FOLLOW_PLAYER : game::CameraState::FULL_VIEW);
   if (kick) camera->forceToTargePlayer();
 }

@@ -4,7 +4,9 @@
 
 #include "content/audio/AudioControllerPrefab.h"
 #include "content/camera/MatchCamera.h"
+#include "content/look/FlashLights.h"
 #include "content/look/StadiumLook.h"
+#include "content/markers/FieldMarkersPrefab.h"
 #include "content/match/FieldColliders.h"
 #include "content/match/MatchAssets.h"
 #include "content/match/MatchBall.h"
@@ -13,6 +15,7 @@
 #include "content/teams/TeamData.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +23,7 @@
 #include "game/host/GameController.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
+#include "game/presentation/CameraController.h"
 
 namespace content {
 
@@ -53,10 +57,13 @@ void buildMatchScene(eng::Scene& scene, const MatchSceneOptions& options) {
   const int computerTeam = game::toInt(game::GameController::userOpponetTeam);
   applyStadiumLighting();
   buildStadium(scene, StadiumLook{userTeam, computerTeam});
+  buildFlashLights(scene);
   buildFieldColliders(scene);
   eng::Rigidbody* ball = buildMatchBall(scene);
   // The camera works late in the frame before the markers, which read where it looks.
-  buildMatchCamera(scene, ball);
+  game::CameraController* camera = buildMatchCamera(scene, ball);
+  // Before the teams: making them picks up their players for the shadows.
+  buildFieldMarkers(scene, camera->childCamera->getComponent<eng::Camera>());
   buildAudioController(scene, nullptr);
 
   auto* stadium = scene.createObject("Stadium")->addComponent<game::Stadium>();

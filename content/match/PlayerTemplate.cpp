@@ -6,7 +6,6 @@
 #include "content/animation/ClipCatalogue.h"
 #include "content/look/BallLook.h"
 #include "content/look/PlayerFigure.h"
-#include "content/look/ShadowBlob.h"
 #include "content/match/KitFitter.h"
 #include "engine/physics/CapsuleBoneFollower.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -81,7 +80,6 @@ eng::Object* buildPlayer(eng::Scene& scene, eng::Object* parent) {
   player->flickCurve = flickCurve();
   addBody(*o, *player);
   o->addComponent<game::ObjectVisible>()->player = player;
-  addShadowBlob(scene, *o);
   return o;
 }
 
