@@ -17,6 +17,10 @@
 #include "game/presentation/AnimationController.h"
 #include "game/presentation/AudioController.h"
 #include "game/presentation/CameraController.h"
+#include "game/presentation/FieldMarkers.h"
+#include "game/presentation/PathLineFactory.h"
+#include "game/presentation/SceneFlag.h"
+#include "engine/audio/AudioSource.h"
 #include "game/presentation/ObjectVisible.h"
 #include "tests/content/match/MatchSceneFixture.h"
 
@@ -112,6 +116,45 @@ TEST_F(MatchScene, PlayersKnowWhetherTheCameraSeesThemAlsoWithoutAWindow) {
   p->transform().setPosition(camera.position() - camera.forward() * 30.0f);
   harness.step(2);
   EXPECT_FALSE(p->isVisible);
+}
+
+TEST_F(MatchScene, TheMarkersDrawTheLineUpAndTheShadowsFollowEveryPlayer) {
+  EXPECT_EQ(&MatchHooks::fieldMarkers(), FieldMarkers::instance);
+  SceneFlag* flags = SceneFlag::instance;
+  ASSERT_NE(flags, nullptr);
+  content::lineUpTeams(*stadium, *content::parseLineUpPlay("pass"));
+  harness.step(2);
+  // The route lines of the pass play, the lines across the field, the user's marker.
+  EXPECT_GE(PathLineFactory::instance->transform().childCount(), 3);
+  EXPECT_TRUE(flags->scrimmageLine->activeInHierarchy());
+  EXPECT_TRUE(flags->userFlag->activeInHierarchy());
+  EXPECT_EQ(CameraController::instance->state, CameraState::FULL_VIEW);
+  int slot = 0;
+  for (Team* t : {blue, red})
+    for (Player* p : t->players) {
+      // One shadow each, the markers' own: the figure brings none.
+      EXPECT_EQ(p->object().findDeep("shadow"), nullptr);
+      const eng::Object& shadow = *flags->shadows[static_cast<std::size_t>(slot++)].get();
+      EXPECT_EQ(shadow.activeInHierarchy(), p->object().activeInHierarchy());
+      EXPECT_FLOAT_EQ(shadow.transform().position().x, p->transform().position().x);
+      EXPECT_FLOAT_EQ(shadow.transform().position().z, p->transform().position().z);
+    }
+}
+
+TEST_F(MatchScene, SoundsPlayOutAndKeepTheirRestartRulesWithoutASoundDevice) {
+  SoundHook& sound = MatchHooks::sound();
+  eng::AudioSource& dash = *AudioController::instance->source(AudioName::DASH);
+  eng::AudioSource& juke = *AudioController::instance->source(AudioName::JUKE);
+  sound.playSound(AudioName::DASH);
+  sound.playSound(AudioName::JUKE);
+  harness.step(6);
+  sound.playSound(AudioName::DASH);  // left alone while it plays
+  sound.playSound(AudioName::JUKE);  // starts again
+  EXPECT_GT(dash.time(), 0.09);
+  EXPECT_LT(juke.time(), 1e-6);
+  ASSERT_TRUE(harness.runUntil([&] { return !dash.isPlaying(); }, 600));
+  sound.playSound(AudioName::DASH);  // over, so heard again
+  EXPECT_TRUE(dash.isPlaying());
 }
 
 }  // namespace
