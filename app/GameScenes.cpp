@@ -9,7 +9,7 @@ namespace app {
 
 int registerGameScenes(eng::SceneManager& scenes, const Options& o) {
   content::registerShowcaseScenes(scenes, o.viewerClip);
-  content::registerMatchScene(scenes, content::MatchSceneOptions{content::parseLineUpPlay(o.lineUp)});
+  content::registerMatchScene(scenes, content::MatchSceneOptions{content::parseLineUpPlay(o.lineUp), o.play});
   content::ui::registerWidgetGalleries(scenes);
   if (!o.gallery.empty()) return o.gallery == "match" ? content::ui::kMatchGalleryScene : content::ui::kMenuGalleryScene;
   if (!o.lineUp.empty()) return content::kMatchScene;

@@ -34,6 +34,8 @@ std::string usageText() {
          "  --lineup PLAY       the match scene with both teams lined up for PLAY, one of\n"
          "                      run, run1-run5, pass, pass1-pass5, fieldgoal, extrapoint,\n"
          "                      kickoff (the user's team kicks), kickreturn (it receives)\n"
+         "  --play              with --lineup: run a short play from the line-up by hand (the\n"
+         "                      carrier runs, the routes go out, the defence closes in)\n"
          "  --gallery [match]   show the screens' widgets (the menu look, or the match look)\n"
          "  --size WxH          window and screenshot size in pixels (default 800x480)\n"
          "  --aa N              anti-aliasing samples per pixel: 0 (off), 2, 4 (default) or 8;\n"
@@ -114,6 +116,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         else
           o.antiAliasing = *n;
       }
+    } else if (a == "--play") {
+      o.play = true;
     } else if (a == "--viewer") {
       o.viewer = true;
       if (i + 1 < args.size() && !isOption(args[i + 1])) o.viewerClip = args[++i];
@@ -143,6 +147,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   if (r.error.empty() && o.team && !o.season) r.error = "--team needs --season";
   if (r.error.empty() && !o.lineUp.empty() && (o.headless || o.viewer))
     r.error = "--lineup shows the match scene, so it goes without --headless and --viewer";
+  if (r.error.empty() && o.play && o.lineUp.empty()) r.error = "--play needs --lineup";
   if (r.error.empty() && !o.gallery.empty() && (o.headless || o.viewer || !o.lineUp.empty())) r.error = "--gallery needs a window of its own";
   return r;
 }

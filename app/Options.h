@@ -28,6 +28,8 @@ struct Options {
   std::string viewerClip;
   // The match scene with both teams lined up for this play (empty: not asked for).
   std::string lineUp;
+  // With lineUp: a short play run by hand from the line-up, to look at the match view.
+  bool play = false;
   // The widget gallery: "menu" or "match" (empty: not asked for).
   std::string gallery;
   // Window (and screenshot) size in pixels.

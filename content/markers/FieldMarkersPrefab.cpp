@@ -37,6 +37,8 @@ eng::Object* groundMarker(eng::Scene& scene, eng::Object* parent, const std::str
 eng::ScreenPicture* headFlag(eng::Scene& scene, eng::Object* parent, const std::string& name, std::shared_ptr<eng::Texture> texture) {
   eng::Object* o = scene.createObject(name, parent);
   o->transform().setLocalPosition({0.0f, 0.0f, fieldmarkers::kHeadFlagDepth});
+  // A picture's scale adds that part of the screen to its size: none here.
+  o->transform().setLocalScale(eng::Vec3{0.0f});
   auto* picture = o->addComponent<eng::ScreenPicture>();
   picture->texture = std::move(texture);
   const float k = static_cast<float>(eng::Screen::height()) / eng::ScreenLayout::kDesignHeight;

@@ -1,5 +1,6 @@
 #include "content/match/MatchLineUp.h"
 
+#include "content/match/PreviewPlay.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "game/match/Stadium.h"
@@ -67,7 +68,9 @@ void lineUpTeams(game::Stadium& stadium, const LineUpPlay& play) {
 }
 
 void LineUpOnStart::onStart() {
-  if (stadium) lineUpTeams(*stadium, play);
+  if (!stadium) return;
+  lineUpTeams(*stadium, play);
+  if (thenPreviewPlay) startPreviewPlay(*stadium);
 }
 
 }  // namespace content

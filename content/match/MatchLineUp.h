@@ -38,6 +38,8 @@ class LineUpOnStart : public eng::Component {
  public:
   game::Stadium* stadium = nullptr;
   LineUpPlay play;
+  // Then start a play by hand from the line-up (PreviewPlay).
+  bool thenPreviewPlay = false;
 
   void onStart() override;
 };

@@ -80,6 +80,7 @@ void buildMatchScene(eng::Scene& scene, const MatchSceneOptions& options) {
     auto* lineUp = stadium->object().addComponent<LineUpOnStart>();
     lineUp->stadium = stadium;
     lineUp->play = *options.lineUp;
+    lineUp->thenPreviewPlay = options.previewPlay;
   }
 }
 

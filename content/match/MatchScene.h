@@ -19,6 +19,8 @@ inline constexpr int kMatchScene = 1;
 struct MatchSceneOptions {
   // Line the teams up for this play as soon as the scene runs.
   std::optional<LineUpPlay> lineUp;
+  // Then run a short play by hand from it (PreviewPlay).
+  bool previewPlay = false;
 };
 
 void buildMatchScene(eng::Scene& scene, const MatchSceneOptions& options = {});
