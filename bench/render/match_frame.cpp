@@ -1,28 +1,18 @@
-// Frame time of the match view at 800 x 480 through SDL's offscreen video driver (Mesa's
+// Frames of the match view at 800 x 480 through SDL's offscreen video driver (Mesa's
 // software renderer on a machine without a graphics card), with the markers, the ball's
-// trails and the shadows on. Two moments of a play: the line-up seen from the full view
-// (route lines, the lines across the field, the user's marker) and a play in progress
-// seen from the chase camera (head flags, ground flags, the ball-holder flag, a ball in
-// flight with its two trails). Each iteration is one whole frame — game logic, visibility,
-// drawing and waiting for the drawing to finish; the median and 90th percentile over the
-// frames are reported as counters. The same play run headless counts the heap
-// allocations per frame (the GL driver's own would muddle them in the window).
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
-#include "bench/support/AllocationCounter.h"
+// trails and the shadows on, at two moments of a play: the line-up seen from the full view
+// (route lines, the lines across the field, the user's marker) and a play in progress seen
+// from the chase camera (head flags, ground flags, the ball-holder flag, a ball in flight
+// with its two trails). Each iteration is one whole frame and, with the second argument 1,
+// the wait until it is drawn; the figures are the counters of bench/support/FrameTiming.h.
+// The first argument is the number of anti-aliasing samples (4 is what the game asks for).
+#include "bench/support/FrameTiming.h"
 #include "content/match/MatchScene.h"
-#include "content/match/PreviewPlay.h"
-#include "engine/backends/headless/Harness.h"
-#include "engine/backends/sdl/SdlBackend.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "game/match/Stadium.h"
 #include "game/players/Player.h"
+#include "game/team/Team.h"
 
 namespace {
 
@@ -36,12 +26,7 @@ void throwBallPast(const game::Player& from, eng::Rigidbody& ball) {
 }
 
 void matchFrame(benchmark::State& state, bool play) {
-  eng::sdl::SdlConfig config;
-  config.width = 800;
-  config.height = 480;
-  config.offscreen = true;
-  config.fixedFrameTime = 1.0 / 60.0;
-  eng::sdl::SdlBackend backend(config);
+  eng::sdl::SdlBackend backend(bench::offscreenConfig(static_cast<int>(state.range(0))));
   if (!backend.open()) {
     state.SkipWithError("no offscreen GL driver");
     return;
@@ -55,64 +40,40 @@ void matchFrame(benchmark::State& state, bool play) {
     state.SkipWithError("the match scene did not load");
     return;
   }
-  // Warm up: uploads, shader compiles, first-use allocations; the chase camera closes in.
-  for (int i = 0; i < 60; ++i) engine.frame();
+  // Warm up: uploads, shader compiles, first-use allocations (the role pools grow as the
+  // defence arrives, the trails to their longest); the chase camera closes in and the ball
+  // flies once.
+  const auto warm = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      engine.frame();
+      backend.finish();
+    }
+  };
+  warm(150);
   game::Stadium* stadium = game::Stadium::instance;
-  game::Player* user = stadium ? stadium->blueTeam->userCtrl : nullptr;
-  if (play && user) throwBallPast(*user, *stadium->ball);
-  for (int i = 0; i < 30; ++i) engine.frame();
-  backend.finish();
+  game::Player* user = stadium && stadium->blueTeam ? stadium->blueTeam->userCtrl : nullptr;
+  if (play && !user) {
+    state.SkipWithError("no user's player to follow");
+    return;
+  }
+  if (play) throwBallPast(*user, *stadium->ball);
+  warm(kRethrowFrames);
 
-  std::vector<double> ms;
-  ms.reserve(static_cast<std::size_t>(state.max_iterations));
-  int frames = 0;
-  for (auto _ : state) {
-    if (play && user && ++frames % kRethrowFrames == 0) throwBallPast(*user, *stadium->ball);
-    const auto t0 = std::chrono::steady_clock::now();
-    engine.frame();
-    backend.finish();
-    const auto t1 = std::chrono::steady_clock::now();
-    ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  if (!ms.empty()) {
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
-    state.counters["draw_calls"] = backend.frameStats().drawCalls;
-  }
-  state.SetLabel(backend.glRenderer());
+  bench::timeFrames(state, engine, backend, state.range(1) != 0, [&](int frame) {
+    if (play && frame % kRethrowFrames == 0) throwBallPast(*user, *stadium->ball);
+  });
 }
 
 void BM_MatchFrameLinedUp(benchmark::State& state) { matchFrame(state, false); }
 void BM_MatchFramePlayInProgress(benchmark::State& state) { matchFrame(state, true); }
 
-void BM_PlayInProgressHeadless(benchmark::State& state) {
-  eng::Harness h;
-  content::MatchSceneOptions options;
-  options.lineUp = content::parseLineUpPlay("run");
-  options.previewPlay = true;
-  h.loadScene(content::kMatchScene, [options](eng::Scene& s) { content::buildMatchScene(s, options); });
-  h.step(60);
-  game::Stadium* stadium = game::Stadium::instance;
-  game::Player* user = stadium ? stadium->blueTeam->userCtrl : nullptr;
-  if (!user) {
-    state.SkipWithError("no user's player");
-    return;
-  }
-  // Warm: the ball has flown once, every marker has moved.
-  throwBallPast(*user, *stadium->ball);
-  h.step(kRethrowFrames);
-  const long long before = bench::allocationCount();
-  long long frames = 0;
-  for (auto _ : state) {
-    if (++frames % kRethrowFrames == 0) throwBallPast(*user, *stadium->ball);
-    h.step();
-  }
-  state.counters["allocs_per_frame"] = static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames);
-}
-
 }  // namespace
 
-BENCHMARK(BM_MatchFrameLinedUp)->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MatchFramePlayInProgress)->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlayInProgressHeadless)->Iterations(300)->Unit(benchmark::kMicrosecond);
+// {anti-aliasing samples, wait for each frame}
+BENCHMARK(BM_MatchFrameLinedUp)->ArgNames({"aa", "wait"})->Args({4, 1})->Args({0, 1})->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchFramePlayInProgress)
+    ->ArgNames({"aa", "wait"})
+    ->Args({4, 1})
+    ->Args({0, 1})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);

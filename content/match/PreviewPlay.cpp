@@ -11,7 +11,7 @@ namespace content {
 
 namespace {
 
-constexpr float kCarrierRun = 40.0f;     // metres up the field
+constexpr float kCarrierRun = 60.0f;     // metres up the field: he runs for ten seconds
 constexpr float kCarrierDrift = 6.0f;    // and this far across it
 constexpr float kMeetAhead = 12.0f;      // the defence aims this far ahead of the carrier
 constexpr float kBlockerStep = 4.0f;

@@ -32,6 +32,7 @@ TEST(OptionsTest, RefusesWhatItCannotHonour) {
       {{"--size", "1280"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "100x100"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "x720"}, "--size needs WIDTHxHEIGHT"},
+      {{"--play"}, "--play needs --lineup"},
   };
   for (const RefusedCase& c : cases) {
     const ParseResult r = parseOptions(c.args);
