@@ -1,6 +1,5 @@
 #include "content/look/FlashLights.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -34,16 +33,9 @@ std::shared_ptr<eng::Mesh> flashMesh() {
 // A white burst fading out from its middle, added onto what is behind it.
 std::shared_ptr<eng::Material> flashMaterial() {
   static std::shared_ptr<eng::Material> mat = [] {
-    constexpr int kSize = 32;
-    auto tex = std::make_shared<eng::Texture>(kSize, kSize, "flash");
-    for (int y = 0; y < kSize; ++y)
-      for (int x = 0; x < kSize; ++x) {
-        const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f, dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
-        const float d = std::sqrt(dx * dx + dy * dy);
-        const float core = d >= 1.0f ? 0.0f : (1.0f - d) * (1.0f - d);
-        tex->setPixel(x, y, eng::Vec4(1.0f, 1.0f, 0.95f, core));
-      }
-    tex->markChanged();
+    auto tex = radialTexture(32, "flash", [](float d) {
+      return eng::Vec4(1.0f, 1.0f, 0.95f, d >= 1.0f ? 0.0f : (1.0f - d) * (1.0f - d));
+    });
     auto m = eng::Material::make(eng::Vec4(1.0f), eng::ShaderKind::Unlit, "flash");
     m->texture = tex;
     m->blend = eng::BlendMode::Additive;

@@ -1,7 +1,5 @@
 #include "content/look/ShadowBlob.h"
 
-#include <cmath>
-
 #include "content/look/LookTools.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/scene/Object.h"
@@ -23,16 +21,9 @@ std::shared_ptr<eng::Mesh> shadowBlobMesh() {
 
 std::shared_ptr<eng::Material> shadowBlobMaterial() {
   static std::shared_ptr<eng::Material> mat = [] {
-    constexpr int kSize = 32;
-    auto tex = std::make_shared<eng::Texture>(kSize, kSize, "shadowBlob");
-    for (int y = 0; y < kSize; ++y)
-      for (int x = 0; x < kSize; ++x) {
-        const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f, dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
-        const float d = std::sqrt(dx * dx + dy * dy);
-        const float a = d >= 1.0f ? 0.0f : 0.55f * (1.0f - d * d) * (1.0f - d * d);
-        tex->setPixel(x, y, eng::Vec4(0.0f, 0.0f, 0.0f, a));
-      }
-    tex->markChanged();
+    auto tex = radialTexture(32, "shadowBlob", [](float d) {
+      return eng::Vec4(0.0f, 0.0f, 0.0f, d >= 1.0f ? 0.0f : 0.55f * (1.0f - d * d) * (1.0f - d * d));
+    });
     auto m = eng::Material::make(eng::Vec4(1.0f), eng::ShaderKind::Unlit, "shadowBlob");
     m->texture = tex;
     m->blend = eng::BlendMode::Transparent;
