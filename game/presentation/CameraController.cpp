@@ -77,6 +77,10 @@ void CameraController::setCameraAtFormationView() {
   r->transform().setPose(at->transform().position(), at->transform().rotation());
 }
 
+void CameraController::forceToFollowPos() {
+  if (CameraFlyFollow* fly = camearFlyFollow.get()) fly->forceToFollowPos();
+}
+
 void CameraController::setKickEulerAngleX() { targetEulerAngle_X = kickEulerAngle_X; }
 void CameraController::resetEulerAngleX() { targetEulerAngle_X = originEulerAngle_X; }
 void CameraController::startSmoothFollow() { isSmoothFollow = true; }
@@ -112,7 +116,7 @@ void CameraController::setState(CameraState newState) {
     case CameraState::LOOK_BALL:
       isSmoothCloseToTarget = true;
       break;
-    case CameraState::NULL_STATE:
+    case CameraState::NULL_TYPE:
     case CameraState::FOLLOW_PLAYER:
     case CameraState::PASS_USER_DEFENSIVE_FULLVIEW:
       break;
@@ -218,7 +222,7 @@ void CameraController::onLateUpdate(float deltaTime) {
     case CameraState::LOOK_BALL:
       lookBall(deltaTime);
       break;
-    case CameraState::NULL_STATE:
+    case CameraState::NULL_TYPE:
     case CameraState::FULL_VIEW:
     case CameraState::BALL_OUT_BOUNDRY_SMOOTH_STOP:
       break;

@@ -15,7 +15,7 @@
 #include "game/core/MonoInstance.h"
 #include "game/core/Regulator.h"
 #include "game/match/hooks/MatchHooks.h"
-#include "game/presentation/CameraTypes.h"
+#include "game/presentation/EndCameraShots.h"
 
 namespace eng {
 class Animation;
@@ -109,27 +109,33 @@ class CameraController : public MonoInstance<CameraController>, public CameraHoo
   Regulator timeRegulator{1.0f};
   bool isAutoSetToFollowPlayer = false;
   float timeStateStart = 0.0f;
-  CameraState state = CameraState::NULL_STATE;
+  CameraState state = CameraState::NULL_TYPE;
   // The ball-watching camera's height above the ball; it only ever sinks.
   float h = 1.0f;
 
   // Ball chaser off, no shake, smooth following, no smoothed turning, the pitch at creation.
-  void reset();
-  void setCameraAtFormationView();
+  void reset() override;
+  void setCameraAtFormationView() override;
   // The pitch during a kick, and back.
-  void setKickEulerAngleX();
-  void resetEulerAngleX();
-  void startSmoothFollow();
+  void setKickEulerAngleX() override;
+  void resetEulerAngleX() override;
+  void startSmoothFollow() override;
   // Puts the rig on its trailing spot from the next frame on, without a jump in the view.
-  void endSmoothFollow();
-  void setState(CameraState newState);
+  void endSmoothFollow() override;
+  void setState(CameraState newState) override;
   // Hides the match rig and flies the end shot `type` around `at`.
   void openEndCamera(EndCameraType type, const eng::Transform& at);
-  void closeEndCamera();
+  void closeEndCamera() override;
   // Follows `player` from now on, closer behind a passer.
   void changeTarget(Player& player) override;
   // The rig at its trailing spot now.
   void forceToTargePlayer();
+  // The flags the kicking and hand-off roles set.
+  void setAutoSetToFollowPlayer(bool on) override { isAutoSetToFollowPlayer = on; }
+  void setSmoothFollow(bool on) override { isSmoothFollow = on; }
+  void setSmoothRotationSnap(bool on) override { isSmoothRotation_Snap = on; }
+  // The ball chaser to its place behind the ball now.
+  void forceToFollowPos() override;
 
   // The hook's end shot by number; a number that is no EndCameraType is ignored.
   void openEndCamera(int type, const eng::Transform& at) override;

@@ -1,5 +1,8 @@
 #pragma once
-// What the rules ask of the match camera. The default camera follows nobody.
+// What the rules ask of the match camera. The default camera follows nobody and ignores
+// every request.
+#include "game/presentation/CameraState.h"
+
 namespace eng {
 class Transform;
 }
@@ -15,6 +18,25 @@ class CameraHook {
   virtual void changeTarget(Player& /*target*/) {}
   // The end-of-play shot `type` (its clip) at `at`.
   virtual void openEndCamera(int /*type*/, const eng::Transform& /*at*/) {}
+  // Back to the match view (the end-of-down screen going away).
+  virtual void closeEndCamera() {}
+  // A new play: ball follower off, no shake, smooth follow on, no smooth rotation, the
+  // pitch the camera was built with.
+  virtual void reset() {}
+  // To the authored view of both line-ups on the set-formation screen.
+  virtual void setCameraAtFormationView() {}
+  virtual void setState(CameraState /*state*/) {}
+  // The pitch during a kick, and back.
+  virtual void setKickEulerAngleX() {}
+  virtual void resetEulerAngleX() {}
+  virtual void startSmoothFollow() {}
+  virtual void endSmoothFollow() {}
+  // The flags the kicking and hand-off roles set directly.
+  virtual void setAutoSetToFollowPlayer(bool /*on*/) {}
+  virtual void setSmoothFollow(bool /*on*/) {}
+  virtual void setSmoothRotationSnap(bool /*on*/) {}
+  // The ball follower jumps to its place behind the ball.
+  virtual void forceToFollowPos() {}
 };
 
 }  // namespace game

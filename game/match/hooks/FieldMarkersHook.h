@@ -1,7 +1,7 @@
 #pragma once
-// The field markers: player shadows, the scrimmage and target lines, route lines, the
-// route runners' flags, the user's marker, the ball holder's flag and the blocked players'
-// markers. The default draws nothing and has no route flag to give.
+// The field markers (player shadows, the scrimmage and target lines, the marker under the
+// user's player, the ball carrier's flag, route lines on the field, the route runners' flags,
+// the blocked players' markers). The default draws nothing and has no route flag to give.
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -23,22 +23,23 @@ class FieldMarkersHook {
   virtual void createPath(const std::vector<eng::Vec2>& /*points*/, PathHeadType /*head*/) {}
   // Every route line drawn so far.
   virtual void clearPaths() {}
-  // The scrimmage and target lines at the match's lines.
+  // The scrimmage and target lines at the match controller's lines, or hidden.
   virtual void showLine() {}
   virtual void hideLine() {}
+  // The marker under the user's designated player of the coming play.
+  virtual void showUserFlag() {}
+  virtual void hideUserFlag() {}
+  virtual void hideBallHolderFlag() {}
+  // Every marker of a play hidden and forgotten (between two plays).
+  virtual void reset() {}
   // A route runner's flag: its slot, or -1 when there is none to give (hiding -1 does nothing).
   virtual int showRunPosFlag(Player& /*runner*/) { return -1; }
   virtual void hideRunPosFlag(int /*slot*/) {}
   // Green: the runner is open; red: covered.
   virtual void setRunPosFlagState(int /*slot*/, bool /*green*/) {}
-  // The marker under the user's player; without a player, the formation's user slot.
+  // The marker under this player (turning to the ball carrier when he defends).
   virtual void showUserFlag(Player& /*user*/) {}
-  virtual void showUserFlag() {}
-  virtual void hideUserFlag() {}
   virtual void showBallHolderFlag(Player& /*holder*/) {}
-  virtual void hideBallHolderFlag() {}
-  // Route flags, lines, the user marker and the ball-holder flag off (the play is over).
-  virtual void reset() {}
   // A blocked player's marker in front of him.
   virtual void showMask(Player& /*blocked*/) {}
   virtual void hideMask(Player& /*blocked*/) {}
