@@ -41,7 +41,10 @@ std::string shortest(double v, bool asFloat) {
   // Scientific as printf writes it: at least two exponent digits.
   std::string scientific = negative ? "-" : "";
   scientific += digits.substr(0, 1);
-  if (digits.size() > 1) scientific += "." + digits.substr(1);
+  if (digits.size() > 1) {
+    scientific += '.';
+    scientific.append(digits, 1);
+  }
   char exp[16];
   std::snprintf(exp, sizeof exp, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
   scientific += exp;
@@ -49,15 +52,19 @@ std::string shortest(double v, bool asFloat) {
   std::string plain = negative ? "-" : "";
   const int count = static_cast<int>(digits.size());
   if (exponent < 0) {
-    plain += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    plain += "0.";
+    plain.append(static_cast<std::size_t>(-exponent - 1), '0');
+    plain += digits;
   } else if (exponent + 1 >= count) {
     // A whole number is written out exactly, as printf's %.0f does, not padded with zeros.
     char whole[400];
     std::snprintf(whole, sizeof whole, "%.0f", negative ? -v : v);
     plain += whole;
   } else {
-    plain += digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-             digits.substr(static_cast<std::size_t>(exponent + 1));
+    const auto point = static_cast<std::size_t>(exponent + 1);
+    plain.append(digits, 0, point);
+    plain += '.';
+    plain.append(digits, point);
   }
   return plain.size() <= scientific.size() ? plain : scientific;
 }
