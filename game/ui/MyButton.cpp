@@ -186,4 +186,10 @@ void MyButton::setDisable() {
   }
 }
 
+bool takeClick(MyButton* button) {
+  if (!button || !button->isClick) return false;
+  button->isClick = false;
+  return true;
+}
+
 }  // namespace game

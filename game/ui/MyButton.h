@@ -78,4 +78,9 @@ class MyButton : public eng::Component {
   void applyScale(const eng::Vec3& scale);
 };
 
+// Whether the button was clicked, clearing the click (what a screen does with a button it
+// reads). False for a missing button.
+bool takeClick(MyButton* button);
+inline bool takeClick(const eng::Ref<MyButton>& button) { return takeClick(button.get()); }
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/ui/Pointer.h"
 
 #include "engine/input/Input.h"
+#include "game/ui/UIController.h"
 
 namespace game {
 
@@ -31,6 +32,11 @@ PointerSample primaryPointer() {
   if (!eng::Input::touchSupported()) return mousePointer();
   if (eng::Input::touchCount() < 1) return {};
   return fromTouch(eng::Input::getTouch(0));
+}
+
+PointerSample listPointer() {
+  if (const UIController* ui = UIController::instance; ui && ui->isChangingUI) return {};
+  return primaryPointer();
 }
 
 PointerSample buttonPointer(bool twoFingers) {

@@ -18,8 +18,11 @@ struct PointerSample {
   bool held() const { return present && (phase == eng::TouchPhase::Moved || phase == eng::TouchPhase::Stationary); }
 };
 
-// The first finger (or the mouse): what lists and swipers follow.
+// The first finger (or the mouse).
 PointerSample primaryPointer();
+// What lists and swipers follow: the first finger, or none while screens are switching
+// (a list let go that way settles as it would when released).
+PointerSample listPointer();
 // A button's finger: the only finger, or the second of exactly two when `twoFingers`;
 // nothing with more fingers down. The mouse off touch screens.
 PointerSample buttonPointer(bool twoFingers);

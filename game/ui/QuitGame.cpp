@@ -1,15 +1,24 @@
 #include "game/ui/QuitGame.h"
 
-#include "engine/input/Input.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/host/GameController.h"
 #include "game/progress/GameData.h"
+#include "game/ui/BackKey.h"
 
 namespace game {
 
-void QuitGame::onUpdate(float) {
-  if (!eng::Input::getKeyDown(eng::Key::Escape)) return;
-  GameData::saveAllData();
+void QuitGame::quitApplication() {
+  GameController::quitGame();
+  if (GameData::isInit)
+    GameData::saveAllData();
+  else
+    eng::Log::warning("quitting before the saved data was loaded: nothing is written");
   eng::Engine::current().quit();
+}
+
+void QuitGame::onUpdate(float) {
+  if (backKeyPressed()) quitApplication();
 }
 
 }  // namespace game

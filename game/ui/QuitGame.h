@@ -6,6 +6,10 @@ namespace game {
 
 class QuitGame : public eng::Component {
  public:
+  // Tells the host the game ends, writes every saved value and quits. Before the saved data
+  // is loaded memory holds only defaults, which must never replace the file.
+  static void quitApplication();
+
   void onUpdate(float deltaTime) override;
 };
 

@@ -1,5 +1,12 @@
 #include "game/ui/StartUIConfig.h"
 
+#include "game/championship/ChampionshipsController.h"
+#include "game/host/GameController.h"
+#include "game/match/hooks/MatchHooks.h"
+#include "game/progress/GameData.h"
+#include "game/ui/SceneScreens.h"
+#include "game/ui/UIController.h"
+
 namespace game {
 
 ScreenId StartUIConfig::startScreen(bool hasSelectTeam, StartUIType type) {
@@ -12,5 +19,18 @@ ScreenId StartUIConfig::startScreen(bool hasSelectTeam, StartUIType type) {
   }
   return ScreenId::UIWelcome;
 }
+
+void StartUIConfig::onCreate() {
+  GameController::init();
+  GameData::init();
+  ChampionshipsController::init();
+  if (GameController::hasWaitFakeLoadingOver)
+    MatchHooks::sound().playSound(AudioName::MENU);
+  else
+    invoke(GameController::lanuchWaitTime + LAUNCH_WAIT_MARGIN, [this] { startGame(); }, eng::TimeBase::Real);
+  UIController::startUI = sceneScreen(startScreen(GameData::hasSelectTeam, startType));
+}
+
+void StartUIConfig::startGame() { GameController::hasWaitFakeLoadingOver = true; }
 
 }  // namespace game

@@ -27,7 +27,7 @@ void UIAchievementsSwiper::setTo(int page) {
   currentPos = page;
 }
 
-void UIAchievementsSwiper::onUpdate(float deltaTime) { pager.update(deltaTime, primaryPointer(), *this); }
+void UIAchievementsSwiper::onUpdate(float deltaTime) { pager.update(deltaTime, listPointer(), *this); }
 
 bool UIAchievementsSwiper::grabsAtRest(const SwiperPager& p, const PointerSample& s) const { return p.movedInside(s); }
 bool UIAchievementsSwiper::grabsWhileGliding(const SwiperPager& p, const PointerSample& s) const { return p.beganInside(s); }

@@ -211,7 +211,7 @@ void UIAlignList::release() {
 
 void UIAlignList::onUpdate(float deltaTime) {
   if (isIgnoreInput || !isInit || items.empty()) return;
-  const PointerSample p = primaryPointer();
+  const PointerSample p = listPointer();
   if (p.began()) {
     isTouchEnterInInputRect = relativeInputRect.contains(toScreenFraction(p.position));
     touchStartPos = p.position;

@@ -17,7 +17,7 @@ void UIChampionshipsSwiper::setTo(int position) {
   if (screen) screen->onChangeSwiperPos(position);
 }
 
-void UIChampionshipsSwiper::onUpdate(float deltaTime) { pager.update(deltaTime, primaryPointer(), *this); }
+void UIChampionshipsSwiper::onUpdate(float deltaTime) { pager.update(deltaTime, listPointer(), *this); }
 
 bool UIChampionshipsSwiper::grabs(const SwiperPager& p, const PointerSample& s) const {
   const bool excluded = excludeInputRect.width > 0.0f && excludeInputRect.height > 0.0f &&

@@ -35,6 +35,8 @@ class UIController : public MonoInstance<UIController>, public ScreensHook {
  public:
   static constexpr float CURTAIN_CLOSED = 0.5f;  // full coverage on the picture tint scale
   static constexpr float HEADER_MOVE_TIME = 1.0f;
+  static constexpr int MENU_SCENE = 0;
+  static constexpr int MATCH_SCENE = 1;
   static constexpr int LOADING_SCENE = 2;
 
   // The screen the controller opens with when it starts (set before the scene starts).

@@ -104,7 +104,7 @@ void UIList::onUpdate(float) {
   realDeltaTime = eng::Time::unscaledDeltaTime();
   const float dt = realDeltaTime;
   if (state == ListState::CanNotMove) return;
-  const PointerSample p = primaryPointer();
+  const PointerSample p = listPointer();
   if (p.began() && relativeInputRect.contains(toScreenFraction(p.position))) state = ListState::Hand;
   switch (state) {
     case ListState::Hand:

@@ -11,6 +11,8 @@ namespace {
 TEST(QuitGame, TheBackKeySavesEverythingThenQuits) {
   eng::Harness h;
   PreferenceStore::setFilePath("");
+  GameData::reset();
+  GameData::init();
   h.scene().createObject("Quit")->addComponent<QuitGame>();
   GameData::coins = 1234;
   h.step(3);
@@ -20,6 +22,17 @@ TEST(QuitGame, TheBackKeySavesEverythingThenQuits) {
   h.step();
   EXPECT_TRUE(h.engine().quitRequested());
   EXPECT_EQ(PreferenceStore::getInt("coins", 0), 1234);
+}
+
+TEST(QuitGame, QuittingBeforeTheSavedDataIsLoadedWritesNothing) {
+  eng::Harness h;
+  PreferenceStore::setFilePath("");
+  GameData::reset();
+  PreferenceStore::setInt("coins", 77);
+  GameData::coins = 0;
+  QuitGame::quitApplication();
+  EXPECT_TRUE(h.engine().quitRequested());
+  EXPECT_EQ(PreferenceStore::getInt("coins", 0), 77) << "defaults in memory must not replace what is saved";
 }
 
 }  // namespace
