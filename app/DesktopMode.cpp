@@ -10,6 +10,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
+#include "game/progress/DataFolder.h"
+#include "game/ui/SceneScreens.h"
 
 namespace app {
 
@@ -25,6 +27,15 @@ bool knownClipRequest(const std::string& request) {
   for (const std::string& name : content::viewerClipList("")) std::fprintf(stderr, "  %s\n", name.c_str());
   return false;
 }
+
+// The game's saved data lives in the data folder; without one it plays on unsaved and
+// tells the player so.
+void useDataFolder(const Options& o) {
+  if (const std::optional<std::string> folder = game::DataFolder::resolve(o.dataDir)) game::DataFolder::useFolder(*folder);
+}
+
+// Frames the menus run before --screen switches: the first screen is up by then.
+constexpr std::uint64_t kFramesBeforeScreen = 3;
 }  // namespace
 
 int runDesktop(const Options& o) {
@@ -50,13 +61,20 @@ int runDesktop(const Options& o) {
   // engine, so it stops pulling before the engine's mixer goes away.
   eng::SdlAudioDevice audio;
   if (!screenshot) audio.open(engine.addSubsystem(std::make_unique<eng::AudioMixer>()));
+  useDataFolder(o);
   if (!engine.loadSceneNow(registerGameScenes(engine.scenes(), o))) {
     eng::Log::error("desktop: the scene could not be loaded");
     return 1;
   }
+  std::uint64_t framesRun = 0;
+  if (o.screen) {
+    engine.run(kFramesBeforeScreen);
+    framesRun = kFramesBeforeScreen;
+    game::switchToScreen(*o.screen, game::UIChangeType::NULL_TYPE);
+  }
   if (screenshot) {
     const std::uint64_t frames = o.framesGiven ? (o.frames > 0 ? o.frames : 1) : kScreenshotFrames;
-    engine.run(frames - 1);
+    if (frames > framesRun + 1) engine.run(frames - 1 - framesRun);
     backend.requestCapture(o.screenshot);
     engine.frame();
     if (!backend.captureWritten()) return 1;

@@ -2,7 +2,9 @@
 
 #include "content/match/MatchLineUp.h"
 #include "content/match/MatchScene.h"
+#include "content/scenes/MenuScene.h"
 #include "content/showcase/Showcase.h"
+#include "content/ui/LoadingScene.h"
 #include "content/ui/WidgetGallery.h"
 
 namespace app {
@@ -11,9 +13,12 @@ int registerGameScenes(eng::SceneManager& scenes, const Options& o) {
   content::registerShowcaseScenes(scenes, o.viewerClip);
   content::registerMatchScene(scenes, content::MatchSceneOptions{content::parseLineUpPlay(o.lineUp), o.play});
   content::ui::registerWidgetGalleries(scenes);
+  content::registerMenuScene(scenes);
+  content::ui::registerLoadingScene(scenes);
   if (!o.gallery.empty()) return o.gallery == "match" ? content::ui::kMatchGalleryScene : content::ui::kMenuGalleryScene;
   if (!o.lineUp.empty()) return content::kMatchScene;
-  return o.viewer ? content::kClipViewerScene : content::kShowcaseScene;
+  if (o.viewer) return content::kClipViewerScene;
+  return o.showcase ? content::kShowcaseScene : content::kMenuScene;
 }
 
 }  // namespace app

@@ -9,8 +9,9 @@ class SceneManager;
 
 namespace app {
 
-// Registers the showcase, the clip viewer, the match scene and the widget galleries;
-// returns the scene to load.
+// Registers the game's three scenes (menus, match, loading), the showcase, the clip viewer
+// and the widget galleries; returns the scene to load: the menus unless the options ask
+// for another.
 int registerGameScenes(eng::SceneManager& scenes, const Options& options);
 
 }  // namespace app

@@ -11,7 +11,31 @@ namespace app {
 
 namespace {
 bool isOption(const std::string& s) { return s.size() > 2 && s[0] == '-' && s[1] == '-'; }
+
+struct NamedScreen {
+  const char* name;
+  game::ScreenId id;
+};
+constexpr NamedScreen kMenuScreens[] = {
+    {"welcome", game::ScreenId::UIWelcome},       {"menu", game::ScreenId::UIMainMenu},
+    {"teams", game::ScreenId::UISelectTeam},      {"settings", game::ScreenId::UISetting},
+    {"versus", game::ScreenId::UITeamVS},         {"championship", game::ScreenId::UIChampionships},
+    {"store", game::ScreenId::UIStoreSwiper},     {"statistics", game::ScreenId::UIStatistics},
+    {"achievements", game::ScreenId::UIAchievements},
+};
 }  // namespace
+
+std::optional<game::ScreenId> menuScreenByName(const std::string& name) {
+  for (const NamedScreen& s : kMenuScreens)
+    if (name == s.name) return s.id;
+  return std::nullopt;
+}
+
+std::string menuScreenNames() {
+  std::string names;
+  for (const NamedScreen& s : kMenuScreens) names += (names.empty() ? "" : ", ") + std::string(s.name);
+  return names;
+}
 
 std::string usageText() {
   return "usage: sixman [options]\n"
@@ -36,6 +60,9 @@ std::string usageText() {
          "                      kickoff (the user's team kicks), kickreturn (it receives)\n"
          "  --play              with --lineup: run a short play from the line-up by hand (the\n"
          "                      carrier runs, the routes go out, the defence closes in)\n"
+         "  --screen NAME       open the menus on one screen: welcome, menu, teams, settings,\n"
+         "                      versus, championship, store, statistics, achievements\n"
+         "  --showcase          the showcase (two teams running plays) in a window\n"
          "  --gallery [match]   show the screens' widgets (the menu look, or the match look)\n"
          "  --size WxH          window and screenshot size in pixels (default 800x480)\n"
          "  --aa N              anti-aliasing samples per pixel: 0 (off), 2, 4 (default) or 8;\n"
@@ -121,6 +148,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--viewer") {
       o.viewer = true;
       if (i + 1 < args.size() && !isOption(args[i + 1])) o.viewerClip = args[++i];
+    } else if (a == "--showcase") {
+      o.showcase = true;
+    } else if (a == "--screen") {
+      if (const std::string* v = needValue(i, a)) {
+        o.screen = menuScreenByName(*v);
+        if (!o.screen) r.error = "--screen needs one of " + menuScreenNames() + ", not '" + *v + "'";
+      }
     } else if (a == "--gallery") {
       o.gallery = "menu";
       if (i + 1 < args.size() && !isOption(args[i + 1])) o.gallery = args[++i];
@@ -149,6 +183,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     r.error = "--lineup shows the match scene, so it goes without --headless and --viewer";
   if (r.error.empty() && o.play && o.lineUp.empty()) r.error = "--play needs --lineup";
   if (r.error.empty() && !o.gallery.empty() && (o.headless || o.viewer || !o.lineUp.empty())) r.error = "--gallery needs a window of its own";
+  const int scenes = (o.showcase ? 1 : 0) + (o.screen ? 1 : 0) + (o.viewer ? 1 : 0) + (!o.lineUp.empty() ? 1 : 0) + (!o.gallery.empty() ? 1 : 0);
+  if (r.error.empty() && scenes > 1) r.error = "--showcase, --screen, --viewer, --lineup and --gallery each open a scene of their own; choose one";
+  if (r.error.empty() && (o.showcase || o.screen) && o.headless) r.error = std::string(o.showcase ? "--showcase" : "--screen") + " needs a window";
   return r;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/UIScreenTable.h"
+
 namespace app {
 
 // Far more than any run needs; a typo in --frames must not run for days.
@@ -30,6 +32,10 @@ struct Options {
   std::string lineUp;
   // With lineUp: a short play run by hand from the line-up, to look at the match view.
   bool play = false;
+  // The showcase in a window instead of the game.
+  bool showcase = false;
+  // The menus opened on this screen instead of the one the game would open with.
+  std::optional<game::ScreenId> screen;
   // The widget gallery: "menu" or "match" (empty: not asked for).
   std::string gallery;
   // Window (and screenshot) size in pixels.
@@ -43,6 +49,9 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(const std::vector<std::string>& args);
+// The menu screens --screen can open, by the name it takes; empty for another name.
+std::optional<game::ScreenId> menuScreenByName(const std::string& name);
+std::string menuScreenNames();
 std::string usageText();
 
 }  // namespace app

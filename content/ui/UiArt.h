@@ -12,7 +12,7 @@
 namespace content::ui {
 
 enum class ButtonStyle { Primary, Secondary, Go, Danger };
-enum class Icon { Back, Pause, Play, Video, Gear };
+enum class Icon { Back, Pause, Play, Video, Gear, Next, Up, Down, Plus, Minus, Music, Sound, Check, Trophy, Star, Bars, Question, Bag, Shirt, Ball, Grid };
 
 // A plate `width` x `height` layout pixels, pressed or not.
 std::shared_ptr<eng::Texture> buttonTexture(ButtonStyle style, bool pressed, int width, int height);

@@ -13,6 +13,11 @@ bool SaveFailureNotice::isShowing() const {
   return o && o->activeSelf();
 }
 
+std::string SaveFailureNotice::shortReason(const std::string& reason) {
+  if (reason.size() <= MAX_REASON_LENGTH) return reason;
+  return "..." + reason.substr(reason.size() - (MAX_REASON_LENGTH - 3));
+}
+
 void SaveFailureNotice::setShown(bool shown) {
   if (eng::Object* o = ojNotice.get()) o->setActive(shown);
 }
@@ -23,7 +28,7 @@ void SaveFailureNotice::onUpdate(float) {
   const float now = eng::Time::realtimeSinceStartup();
   if (!isShowing()) {
     if (!SaveHealth::takeNotice()) return;
-    if (MyText* t = txtReason.get()) t->setText(SaveHealth::firstFailure());
+    if (MyText* t = txtReason.get()) t->setText(shortReason(SaveHealth::firstFailure()));
     shownAt_ = now;
     setShown(true);
     return;

@@ -20,6 +20,7 @@ void UIMatchStatItem::setFace(bool isSeason) {
     destroyPart(userTeamLogo);
     destroyPart(opponentTeamLogo);
     destroyPart(score);
+    if (eng::ScreenPicture* back = imgBack.get(); back && seasonBackTexture) back->texture = seasonBackTexture;
   } else {
     destroyPart(season);
   }

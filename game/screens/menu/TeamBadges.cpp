@@ -22,7 +22,10 @@ void fillTeamBadges(UIAlignList& list, const std::string& badgePrefab, const eng
     }
     badge->setName("Badge" + std::to_string(team + 1));
     badge->transform().setLocalPosition(itemStandardPos);
-    if (auto* picture = badge->getComponent<eng::ScreenPicture>(); picture && logos) picture->texture = logos->getLogo(static_cast<TeamName>(team));
+    if (auto* picture = badge->getComponent<eng::ScreenPicture>()) {
+      if (logos) picture->texture = logos->getLogo(static_cast<TeamName>(team));
+      picture->renderCamera = list.renderCamera;
+    }
     if (auto* switcher = badge->getComponent<UIHideSwitcher>()) switcher->renderCamera = list.renderCamera;
     list.addItem(badge->getComponent<UIAlignListItem>());
   }

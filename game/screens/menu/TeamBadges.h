@@ -1,7 +1,8 @@
 #pragma once
 // Fills a carousel with team badges: one copy of the badge prefab per team, in the order
-// given, each at the template's place with the team's large logo and its off-screen
-// switcher bound to the carousel's camera; then the carousel lays them out.
+// given, each at the template's place with the team's large logo, laid out in the
+// carousel's camera window with its off-screen switcher bound to that camera; then the
+// carousel lays them out.
 #include <string>
 #include <vector>
 
