@@ -24,6 +24,9 @@ static_assert(kMenuScene == game::UIController::MENU_SCENE);
 
 namespace {
 
+// What the menus play: their music, the buttons and the upgrades.
+constexpr game::AudioName kMenuSounds[] = {game::AudioName::MENU, game::AudioName::BUTTON_PRESS, game::AudioName::SKILL_UP};
+
 template <typename Creator>
 void addCreator(eng::Scene& scene, const char* name) {
   scene.createObject(name)->addComponent<Creator>();
@@ -40,7 +43,7 @@ void buildMenuScene(eng::Scene& scene) {
   applyStadiumLighting();
 
   scene.createObject("GameController")->addComponent<game::GameController>();
-  buildAudioController(scene, nullptr);
+  buildAudioController(scene, nullptr, kMenuSounds);
   ui::buildScreenController(scene);
 
   auto* getter = scene.createObject("UIMenuUIGetter")->addComponent<game::UIMenuUIGetter>();

@@ -43,12 +43,14 @@ game::MyButton* addCard(eng::Object& list, const Entry& entry, float x) {
   eng::Object* o = addNode(list, std::string("bt") + entry.name, {x, kCarouselY}, 0.0f);
   o->transform().setLocalScale({0.0f, 0.0f, 1.0f});
   auto* picture = o->addComponent<eng::ScreenPicture>();
-  picture->texture = menuCardTexture(entry.icon, entry.label, false);
+  picture->texture = menuCardTexture(entry.icon, entry.label);
   const float w = kMenuCardWidth, h = kMenuCardHeight;
   picture->pixelInset = {-w * 0.5f, -h * 0.5f, w, h};
   auto* button = o->addComponent<game::MyButton>();
-  button->activatedTexture = menuCardTexture(entry.icon, entry.label, true);
-  button->normalColor = button->activedColor = {128, 128, 128, 128};
+  // Pressed, the card darkens.
+  button->activedType = game::ButtonActivedType::ChangeColor;
+  button->normalColor = {128, 128, 128, 128};
+  button->activedColor = {92, 92, 92, 128};
   // Scaled to the screen now, so the carousel sizes its items from the real picture.
   button->init();
   auto* item = o->addComponent<game::UIAlignListItem>();

@@ -32,12 +32,12 @@ PixelImage symbolImage(Icon icon, int pixels, Rgba colour) {
 
 }  // namespace
 
-std::shared_ptr<eng::Texture> menuCardTexture(Icon icon, const std::string& label, bool pressed) {
-  return cached("menu_card_" + label + (pressed ? "_down" : "_up"), [=] {
+std::shared_ptr<eng::Texture> menuCardTexture(Icon icon, const std::string& label) {
+  return cached("menu_card_" + label, [=] {
     PixelImage image = blankImage(kMenuCardWidth * kDetail, kMenuCardHeight * kDetail);
     const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
     const Shades navy{{44, 84, 140, 250}, {12, 26, 50, 250}, kGold};
-    drawPlate(image, navy, pressed, [=](float inset) { return roundedBox(w, h, inset, 22.0f * kDetail); });
+    drawPlate(image, navy, false, [=](float inset) { return roundedBox(w, h, inset, 22.0f * kDetail); });
     // The icon on a gold disc in the upper part, the label on a band below.
     const float discY = h * 0.4f;
     fillShape(image, withAlpha(kInk, 160), circle(w * 0.5f, discY + 3.0f * kDetail, w * 0.3f));

@@ -14,7 +14,7 @@
 namespace content::ui {
 
 // A card of the main menu's carousel, a big icon over its label.
-std::shared_ptr<eng::Texture> menuCardTexture(Icon icon, const std::string& label, bool pressed);
+std::shared_ptr<eng::Texture> menuCardTexture(Icon icon, const std::string& label);
 inline constexpr int kMenuCardWidth = 200;
 inline constexpr int kMenuCardHeight = 220;
 // A plain chevron or symbol in a colour, `size` pixels square (arrows, marks).

@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "game/host/GameController.h"
 #include "game/progress/GameData.h"
+#include "game/screens/menu/LaunchWait.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/QuitGame.h"
@@ -73,6 +74,8 @@ void UIMainMenu::onListMoveChangeCenter(int previousIndex, int newIndex) {
 }
 
 void UIMainMenu::onUpdate(float) {
+  // Opened first (a developer's start on this screen), the menu ends the launch wait itself.
+  LaunchWait::isOver();
   if (!canReadInput()) return;
   if (backKeyPressed()) {
     QuitGame::quitApplication();
