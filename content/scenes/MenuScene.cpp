@@ -1,7 +1,7 @@
 #include "content/scenes/MenuScene.h"
 
 #include "content/audio/AudioControllerPrefab.h"
-#include "content/look/Stadium.h"
+#include "content/look/StadiumLook.h"
 #include "content/match/MatchAssets.h"
 #include "content/screens/MenuScreens.h"
 #include "content/ui/Popups.h"

@@ -18,6 +18,7 @@
 #include "game/progress/PreferenceStore.h"
 #include "game/progress/SaveHealth.h"
 #include "game/team/FormationController.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/StartUIConfig.h"
 #include "game/ui/UIController.h"
@@ -49,6 +50,7 @@ void resetProcessState() {
   StartUIConfig::startType = StartUIConfig::LAUNCH_START_TYPE;
   UIStoreSwiper::storeType = UIStoreSwiper::LAUNCH_STORE_TYPE;
   UIController::startUI.reset();
+  BackKey::reset();
   MyButton::idCount = MyButton::FIRST_ID;
   LayerGetter::reset();
   GlobalDefine::reset();

@@ -18,7 +18,7 @@ void QuitGame::quitApplication() {
 }
 
 void QuitGame::onUpdate(float) {
-  if (backKeyPressed()) quitApplication();
+  if (BackKey::pressed()) quitApplication();
 }
 
 }  // namespace game

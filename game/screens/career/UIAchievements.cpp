@@ -43,7 +43,7 @@ void UIAchievements::onListEndMove(int page) {
 
 void UIAchievements::onUpdate(float) {
   if (!canReadInput()) return;
-  if (backKeyPressed() || takeClick(btBack)) switchToScreen(ScreenId::UIMainMenu);
+  if (BackKey::pressed() || takeClick(btBack)) switchToScreen(ScreenId::UIMainMenu);
 }
 
 }  // namespace game

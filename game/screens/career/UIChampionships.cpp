@@ -138,7 +138,7 @@ void UIChampionships::startNextMatch() {
 
 void UIChampionships::onUpdate(float) {
   if (!canReadInput()) return;
-  if (backKeyPressed()) {
+  if (BackKey::pressed()) {
     switchToScreen(ScreenId::UIMainMenu);
     return;
   }

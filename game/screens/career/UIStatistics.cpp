@@ -96,7 +96,7 @@ void UIStatistics::show() {
 
 void UIStatistics::onUpdate(float) {
   if (!canReadInput()) return;
-  if (backKeyPressed() || takeClick(btBack)) switchToScreen(ScreenId::UIMainMenu);
+  if (BackKey::pressed() || takeClick(btBack)) switchToScreen(ScreenId::UIMainMenu);
 }
 
 }  // namespace game

@@ -77,7 +77,7 @@ void UIMainMenu::onUpdate(float) {
   // Opened first (a developer's start on this screen), the menu ends the launch wait itself.
   LaunchWait::isOver();
   if (!canReadInput()) return;
-  if (backKeyPressed()) {
+  if (BackKey::pressed()) {
     QuitGame::quitApplication();
     return;
   }

@@ -207,7 +207,7 @@ void UISelectTeam::onUpdate(float) {
   turnPlayer();
   if (takeClick(btConfirm)) {
     confirm();
-  } else if (takeClick(btBack) || (GameData::hasSelectTeam && backKeyPressed())) {
+  } else if (takeClick(btBack) || (GameData::hasSelectTeam && BackKey::pressed())) {
     switchToScreen(ScreenId::UISetting);
   }
 }

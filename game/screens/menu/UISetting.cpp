@@ -50,7 +50,7 @@ void UISetting::onUpdate(float) {
   }
   if (takeClick(btChangeTeam)) {
     switchToScreen(ScreenId::UISelectTeam);
-  } else if (backKeyPressed() || takeClick(btBack)) {
+  } else if (BackKey::pressed() || takeClick(btBack)) {
     switchToScreen(ScreenId::UIMainMenu);
   }
 }

@@ -133,7 +133,7 @@ void UITeamVS::disableButtons() {
 
 void UITeamVS::onUpdate(float) {
   if (!canReadInput()) return;
-  if (backKeyPressed() || takeClick(btBack)) {
+  if (BackKey::pressed() || takeClick(btBack)) {
     switchToScreen(isChampionshipMode(GameController::gameMode) ? ScreenId::UIChampionships : ScreenId::UIMainMenu);
     return;
   }

@@ -11,7 +11,7 @@ namespace game {
 
 void UIWelcome::onUpdate(float) {
   if (!LaunchWait::isOver() || !canReadInput()) return;
-  if (backKeyPressed()) {
+  if (BackKey::pressed()) {
     QuitGame::quitApplication();
     return;
   }

@@ -22,10 +22,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/championship/ChampionshipsController.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/core/GlobalDefine.h"
 #include "game/core/TimeScale.h"
 #include "game/host/HostBridge.h"
+#include "game/host/ProcessState.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/progress/AchievementsHint.h"
 #include "game/progress/AtomicFile.h"
@@ -44,23 +45,7 @@ namespace menus_test {
 using namespace game;
 
 // Every process-wide holder back to a fresh launch; the files stay.
-inline void forgetTheProcess() {
-  PreferenceStore::unload();
-  AtomicFile::setFaultHook(nullptr);
-  HostBridge::reset();
-  GameController::resetSettings();
-  GameData::reset();
-  ChampionshipsController::reset();
-  AchievementsHint::reset();
-  SaveHealth::reset();
-  GameItem::reset();
-  TimeScale::reset();
-  eng::Time::reset();
-  MatchHooks::clear();
-  StartUIConfig::startType = StartUIType::WELCOM;
-  UIStoreSwiper::storeType = StoreType::UPGRADE;
-  UIController::startUI.reset();
-}
+inline void forgetTheProcess() { resetProcessState(); }
 
 // Stands in for the match scene where a test only needs to know it was loaded.
 inline constexpr const char* kMatchStandIn = "MatchStandIn";
