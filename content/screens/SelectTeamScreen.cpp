@@ -15,6 +15,7 @@
 #include "engine/render/SkinnedRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "game/core/GlobalDefine.h"
 #include "game/core/LayerGetter.h"
 #include "game/presentation/AnimationsName.h"
 #include "game/screens/menu/UISelectTeam.h"
@@ -57,8 +58,13 @@ void buildPreview(eng::Scene& scene, eng::Object& root, game::UISelectTeam& scre
   screen.playerCamera = camera;
 
   addPicture(root, "Plinth", plinthTexture(), {0.25f, 0.17f}, {-120, -30, 240, 60}, 1.0f);
-  screen.playerGUITexture =
-      addPicture(root, game::UISelectTeam::kPlayerPicture, nullptr, {0.25f, 0.47f}, {-kPreviewWidth * 0.5f, -kPreviewHeight * 0.5f, kPreviewWidth, kPreviewHeight}, 2.0f);
+  // The player keeps his build on any screen shape: the picture is scaled by the screen's
+  // height both ways (the layout scaler stretches x by the width, so x is given divided back).
+  if (!game::GlobalDefine::isInit) game::GlobalDefine::init();
+  const eng::Vec2 scale = game::GlobalDefine::screenScale;
+  const float keep = scale.x > 0.0f ? scale.y / scale.x : 1.0f;
+  screen.playerGUITexture = addPicture(root, game::UISelectTeam::kPlayerPicture, nullptr, {0.25f, 0.47f},
+                                       {-kPreviewWidth * 0.5f * keep, -kPreviewHeight * 0.5f, kPreviewWidth * keep, kPreviewHeight}, 2.0f);
   screen.relativeInputRect = {0.04f, 0.1f, 0.42f, 0.76f};
 }
 

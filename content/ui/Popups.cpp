@@ -18,7 +18,7 @@ namespace content::ui {
 namespace {
 
 constexpr float kHidden = 1.12f;  // above the top of the screen
-constexpr float kShown = 0.8f;
+constexpr float kShown = 0.79f;
 
 std::shared_ptr<eng::AnimationClip> popupClip() {
   auto clip = std::make_shared<eng::AnimationClip>(kAchievementPopupClip, kAchievementPopupTime);
@@ -35,20 +35,20 @@ game::AchievementsHint* buildAchievementPopup(eng::Scene& scene) {
   root->transform().setLocalPosition({0.0f, 0.0f, depth::POPUP});
   auto* hint = root->addComponent<game::AchievementsHint>();
   eng::Object* banner = addNode(*root, "Banner", {0.5f, kHidden}, 0.0f);
-  addPicture(*banner, "Panel", panelTexture(380, 76), {0.0f, 0.0f}, {-190, -38, 380, 76}, 0.0f);
-  addPicture(*banner, "Star", iconButtonTexture(Icon::Star, false, 56), {-0.19f, 0.0f}, {-26, -26, 52, 52}, 1.0f);
+  addPicture(*banner, "Panel", panelTexture(400, 92), {0.0f, 0.0f}, {-200, -46, 400, 92}, 0.0f);
+  addPicture(*banner, "Star", iconButtonTexture(Icon::Star, false, 56), {-0.2f, 0.0f}, {-26, -26, 52, 52}, 1.0f);
   TextLook small;
   small.size = 13;
   small.colour = {0.8f, 0.88f, 1.0f, 1.0f};
-  addText(*banner, "Heading", "ACHIEVEMENT UNLOCKED", {0.02f, 0.038f}, 1.0f, small);
+  addText(*banner, "Heading", "ACHIEVEMENT UNLOCKED", {0.03f, 0.055f}, 1.0f, small);
   TextLook name;
   name.size = 20;
   name.colour = {1.0f, 0.86f, 0.35f, 1.0f};
-  hint->txtAchievementHintName = addText(*banner, "Name", "", {0.02f, -0.012f}, 1.0f, name)->text();
-  addPicture(*banner, "Coin", coinTexture(), {0.16f, -0.012f}, {-11, -11, 22, 22}, 1.0f);
+  hint->txtAchievementHintName = addText(*banner, "Name", "", {0.03f, 0.005f}, 1.0f, name)->text();
+  addPicture(*banner, "Coin", coinTexture(), {0.01f, -0.05f}, {-11, -11, 22, 22}, 1.0f);
   TextLook bonus = name;
   bonus.anchor = eng::TextAnchor::MiddleLeft;
-  hint->txtAchievementHintBonus = addText(*banner, "Bonus", "", {0.178f, -0.012f}, 1.0f, bonus)->text();
+  hint->txtAchievementHintBonus = addText(*banner, "Bonus", "", {0.028f, -0.05f}, 1.0f, bonus)->text();
   auto* animation = root->addComponent<eng::Animation>();
   animation->addClip(popupClip());
   hint->popupAnimation = animation;

@@ -104,6 +104,21 @@ TEST_F(ListsTest, DraggingPastTheLastItemWrapsToTheFirst) {
   }
 }
 
+TEST_F(ListsTest, AFingerLandingWhileScreensSwitchMovesNoList) {
+  UIAlignList* list = makeCarousel(16);
+  auto* ui = h.scene().createObject("UIController")->addComponent<UIController>();
+  h.step();
+  ui->isChangingUI = true;
+  swipeX(300.0f, 0.9f * kSpacePixels, 20);
+  settle();
+  EXPECT_EQ(list->getCenterItemIndex(), 8);
+  EXPECT_TRUE(events.ends.empty());
+  ui->isChangingUI = false;
+  swipeX(300.0f, 0.9f * kSpacePixels, 20);
+  settle();
+  EXPECT_NE(list->getCenterItemIndex(), 8) << "the same finger moves it once the switch is over";
+}
+
 TEST_F(ListsTest, ThePressedCentreButtonHoldsTheDragUntilTheFingerMovesClearly) {
   UIAlignList* list = makeCarousel(5);
   UIAlignListItem* centre = list->items[2].get();
