@@ -5,9 +5,23 @@
 #include <cstdlib>
 #include <new>
 
+#include <benchmark/benchmark.h>
+
 namespace bench {
 inline std::atomic<long long> g_allocations{0};
 inline long long allocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+
+// The benchmark's loop, one `step()` an iteration, reporting the heap allocations per step.
+template <typename Step>
+void countAllocationsPerStep(benchmark::State& state, Step&& step) {
+  const long long before = allocationCount();
+  long long steps = 0;
+  for (auto _ : state) {
+    step();
+    ++steps;
+  }
+  state.counters["allocs_per_frame"] = steps ? static_cast<double>(allocationCount() - before) / static_cast<double>(steps) : 0.0;
+}
 }  // namespace bench
 
 void* operator new(std::size_t size) {

@@ -63,17 +63,6 @@ void openMenus(eng::Harness& h, SwingingFinger& finger, game::ScreenId screen) {
   h.step(SwingingFinger::kStartFrame + 60 - SwingingFinger::kStartFrame / 2);
 }
 
-void countFrames(benchmark::State& state, eng::Harness& h) {
-  const long long before = bench::allocationCount();
-  long long frames = 0;
-  for (auto _ : state) {
-    h.step();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames) : 0.0;
-}
-
 }  // namespace
 
 static void BM_MainMenuWithADraggedCarousel(benchmark::State& state) {
@@ -85,7 +74,7 @@ static void BM_MainMenuWithADraggedCarousel(benchmark::State& state) {
     state.SkipWithError("the finger does not hold the main menu's carousel");
     return;
   }
-  countFrames(state, h);
+  bench::countAllocationsPerStep(state, [&] { h.step(); });
 }
 BENCHMARK(BM_MainMenuWithADraggedCarousel)->Unit(benchmark::kMicrosecond);
 
@@ -98,6 +87,6 @@ static void BM_TeamSelectionTurningThePlayer(benchmark::State& state) {
     state.SkipWithError("the finger does not turn the player");
     return;
   }
-  countFrames(state, h);
+  bench::countAllocationsPerStep(state, [&] { h.step(); });
 }
 BENCHMARK(BM_TeamSelectionTurningThePlayer)->Unit(benchmark::kMicrosecond);

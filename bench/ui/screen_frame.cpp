@@ -37,13 +37,6 @@ static void BM_MenuScreenWithADraggedCarousel(benchmark::State& state) {
     state.SkipWithError("the finger does not hold the carousel");
     return;
   }
-  const long long before = bench::allocationCount();
-  long long frames = 0;
-  for (auto _ : state) {
-    h.step();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames) : 0.0;
+  bench::countAllocationsPerStep(state, [&] { h.step(); });
 }
 BENCHMARK(BM_MenuScreenWithADraggedCarousel)->Unit(benchmark::kMicrosecond);

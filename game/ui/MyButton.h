@@ -78,6 +78,20 @@ class MyButton : public eng::Component {
   void applyScale(const eng::Vec3& scale);
 };
 
+// Every button of a list (of refs) to one state; missing ones are skipped.
+template <typename Buttons>
+void setButtonsState(const Buttons& buttons, ButtonState state) {
+  for (const auto& ref : buttons)
+    if (MyButton* b = ref.get()) b->setState(state);
+}
+// Whether a button of the list is held down.
+template <typename Buttons>
+bool anyButtonActived(const Buttons& buttons) {
+  for (const auto& ref : buttons)
+    if (const MyButton* b = ref.get(); b && b->state == ButtonState::Actived) return true;
+  return false;
+}
+
 // Whether the button was clicked, clearing the click (what a screen does with a button it
 // reads). False for a missing button.
 bool takeClick(MyButton* button);

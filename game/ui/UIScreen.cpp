@@ -9,15 +9,8 @@ namespace game {
 void UIScreen::show() { object().setActive(true); }
 void UIScreen::hide() { object().setActive(false); }
 
-void UIScreen::enableButtons() {
-  for (const auto& b : buttons)
-    if (MyButton* button = b.get()) button->setState(ButtonState::Normal);
-}
-
-void UIScreen::disableButtons() {
-  for (const auto& b : buttons)
-    if (MyButton* button = b.get()) button->setState(ButtonState::Disable);
-}
+void UIScreen::enableButtons() { setButtonsState(buttons, ButtonState::Normal); }
+void UIScreen::disableButtons() { setButtonsState(buttons, ButtonState::Disable); }
 
 bool UIScreen::isShowing() const { return object().activeInHierarchy(); }
 

@@ -34,21 +34,9 @@ void UIStore::showEquip(int row) {
   if (b && face) b->changeMainTexture(face);
 }
 
-void UIStore::enableButtons() {
-  for (const auto& b : btBuyList)
-    if (MyButton* button = b.get()) button->setState(ButtonState::Normal);
-}
-
-void UIStore::disableButtons() {
-  for (const auto& b : btBuyList)
-    if (MyButton* button = b.get()) button->setState(ButtonState::Disable);
-}
-
-bool UIStore::isButtonActived() const {
-  for (const auto& b : btBuyList)
-    if (const MyButton* button = b.get(); button && button->state == ButtonState::Actived) return true;
-  return false;
-}
+void UIStore::enableButtons() { setButtonsState(btBuyList, ButtonState::Normal); }
+void UIStore::disableButtons() { setButtonsState(btBuyList, ButtonState::Disable); }
+bool UIStore::isButtonActived() const { return anyButtonActived(btBuyList); }
 
 void UIStore::buy(int row) {
   const GameItem::Type item = itemOf(row);

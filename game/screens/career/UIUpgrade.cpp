@@ -45,21 +45,9 @@ void UIUpgrade::showRow(int row) {
   }
 }
 
-void UIUpgrade::enableButtons() {
-  for (const auto& b : btUpgradeList)
-    if (MyButton* button = b.get()) button->setState(ButtonState::Normal);
-}
-
-void UIUpgrade::disableButtons() {
-  for (const auto& b : btUpgradeList)
-    if (MyButton* button = b.get()) button->setState(ButtonState::Disable);
-}
-
-bool UIUpgrade::isButtonActived() const {
-  for (const auto& b : btUpgradeList)
-    if (const MyButton* button = b.get(); button && button->state == ButtonState::Actived) return true;
-  return false;
-}
+void UIUpgrade::enableButtons() { setButtonsState(btUpgradeList, ButtonState::Normal); }
+void UIUpgrade::disableButtons() { setButtonsState(btUpgradeList, ButtonState::Disable); }
+bool UIUpgrade::isButtonActived() const { return anyButtonActived(btUpgradeList); }
 
 void UIUpgrade::onUpdate(float) {
   for (int i = 0; i < SKILL_TYPE_COUNT; ++i) {

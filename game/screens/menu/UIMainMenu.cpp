@@ -41,16 +41,6 @@ void UIMainMenu::show() {
   GameController::hideFeatureView();
 }
 
-void UIMainMenu::enableButtons() {
-  UIScreen::enableButtons();
-  if (UIAlignList* list = alignList.get()) list->isIgnoreInput = false;
-}
-
-void UIMainMenu::disableButtons() {
-  UIScreen::disableButtons();
-  if (UIAlignList* list = alignList.get()) list->isIgnoreInput = true;
-}
-
 void UIMainMenu::setFlagAlpha(int index, float alpha) {
   if (index < 0 || index >= static_cast<int>(imgFlags.size())) return;
   if (eng::ScreenPicture* p = imgFlags[static_cast<std::size_t>(index)].get()) p->colour.w = alpha;

@@ -9,7 +9,7 @@
 #include "game/core/GameTypes.h"
 #include "game/core/MonoInstance.h"
 #include "game/ui/UIListEventBase.h"
-#include "game/ui/UIScreen.h"
+#include "game/screens/menu/CarouselScreen.h"
 
 namespace eng {
 class ScreenPicture;
@@ -20,7 +20,7 @@ namespace game {
 class MyButton;
 class UIAlignList;
 
-class UIMainMenu : public MonoInstance<UIMainMenu, UIScreen>, public UIListEventBase {
+class UIMainMenu : public MonoInstance<UIMainMenu, CarouselScreen>, public UIListEventBase {
  public:
   // The carousel entries the menu opens on after each mode.
   static constexpr int TUTORIAL_ITEM = 2;
@@ -35,7 +35,6 @@ class UIMainMenu : public MonoInstance<UIMainMenu, UIScreen>, public UIListEvent
   eng::Ref<MyButton> btChampionships;
   eng::Ref<MyButton> btTurtorial;
   eng::Ref<MyButton> btMoreGames;
-  eng::Ref<UIAlignList> alignList;
   std::vector<eng::Ref<eng::ScreenPicture>> imgFlags;   // one per entry
   std::vector<eng::Ref<eng::ScreenPicture>> imgLefRight;  // the two arrows
 
@@ -44,8 +43,6 @@ class UIMainMenu : public MonoInstance<UIMainMenu, UIScreen>, public UIListEvent
   static int itemForMode(GameMode mode);
 
   void show() override;
-  void enableButtons() override;
-  void disableButtons() override;
 
   void onListEndMove(int index) override;
   void onListStartMove() override;

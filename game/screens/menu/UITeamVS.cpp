@@ -121,16 +121,6 @@ void UITeamVS::onListEndMove(int index) {
 
 void UITeamVS::onListStartMove() { setArrowsAlpha(0.1f); }
 
-void UITeamVS::enableButtons() {
-  UIScreen::enableButtons();
-  if (UIAlignList* list = alignList.get()) list->isIgnoreInput = false;
-}
-
-void UITeamVS::disableButtons() {
-  UIScreen::disableButtons();
-  if (UIAlignList* list = alignList.get()) list->isIgnoreInput = true;
-}
-
 void UITeamVS::onUpdate(float) {
   if (!canReadInput()) return;
   if (BackKey::pressed() || takeClick(btBack)) {

@@ -14,7 +14,7 @@
 #include "game/core/GameTypes.h"
 #include "game/core/MonoInstance.h"
 #include "game/ui/UIListEventBase.h"
-#include "game/ui/UIScreen.h"
+#include "game/screens/menu/CarouselScreen.h"
 
 namespace eng {
 class Object;
@@ -26,7 +26,7 @@ namespace game {
 class MyButton;
 class UIAlignList;
 
-class UITeamVS : public MonoInstance<UITeamVS, UIScreen>, public UIListEventBase {
+class UITeamVS : public MonoInstance<UITeamVS, CarouselScreen>, public UIListEventBase {
  public:
   static constexpr int OPPONENT_COUNT = 15;
   // Where the strength marker stands for each carousel item, in screen fractions.
@@ -37,7 +37,6 @@ class UITeamVS : public MonoInstance<UITeamVS, UIScreen>, public UIListEventBase
 
   eng::Ref<MyButton> btBack;
   eng::Ref<MyButton> btPlay;
-  eng::Ref<UIAlignList> alignList;
   eng::Vec3 itemStandardPos{0.0f};
   std::string itemTemplate;  // the badge prefab
   std::vector<int> opponentList;  // team numbers, by carousel item
@@ -65,8 +64,6 @@ class UITeamVS : public MonoInstance<UITeamVS, UIScreen>, public UIListEventBase
   static eng::Vec2 powerIndexPos(int item);
 
   void show() override;
-  void enableButtons() override;
-  void disableButtons() override;
 
   void onListEndMove(int index) override;
   void onListStartMove() override;
