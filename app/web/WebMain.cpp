@@ -120,13 +120,14 @@ EMSCRIPTEN_KEEPALIVE int sixman_web_read_check() {
 }  // extern "C"
 
 int main(int argc, char** argv) {
-  // The page passes what its address asks for (?viewer, ?viewer=CLIP, ?lineup=PLAY,
-  // ?gallery, ?gallery=match, ?seed=N) as arguments; only those are taken.
+  // The page passes what its address asks for (?showcase, ?viewer, ?viewer=CLIP,
+  // ?lineup=PLAY, ?gallery, ?gallery=match, ?seed=N) as arguments; only those are taken.
   const app::ParseResult parsed = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
   game::resetProcessState();
   app::Options options;
   if (parsed.error.empty()) {
     options.seed = parsed.options.seed;
+    options.showcase = parsed.options.showcase;
     options.viewer = parsed.options.viewer;
     options.viewerClip = parsed.options.viewerClip;
     options.lineUp = parsed.options.lineUp;

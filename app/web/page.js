@@ -25,12 +25,13 @@
     return;
   }
 
-  // What the page's address asks for: ?viewer (every clip), ?viewer=NAME, ?lineup=PLAY (the
-  // match scene lined up for a play), ?gallery or ?gallery=match (the screens' widgets),
-  // ?seed=N. The game checks the names.
+  // What the page's address asks for: ?showcase, ?viewer (every clip), ?viewer=NAME,
+  // ?lineup=PLAY (the match scene lined up for a play), ?gallery or ?gallery=match (the
+  // screens' widgets), ?seed=N; without any, the game. The game checks the names.
   function argumentsFromAddress() {
     var args = [];
     var q = new URLSearchParams(window.location.search);
+    if (q.has('showcase')) args.push('--showcase');
     if (q.has('viewer')) {
       args.push('--viewer');
       if (q.get('viewer')) args.push(q.get('viewer'));

@@ -222,18 +222,24 @@ async function run(browser, url) {
   const sound = await waitFor(async () => (await report()).audioRunning, 5000);
   check('the audio context runs after the first touch', sound);
 
-  // The picture: the lower middle of the screen is grass.
+  // The picture: a first launch opens the team choice with its welcome dialog, a dark blue
+  // panel in the middle over the stadium, whose grass shows along the bottom.
   const image = decodePng(await screenshot('phone.png'));
-  let grass = 0, counted = 0;
-  for (let y = Math.floor(image.height * 0.6); y < Math.floor(image.height * 0.95); y += 2)
-    for (let x = Math.floor(image.width * 0.2); x < Math.floor(image.width * 0.8); x += 2) {
-      const o = (y * image.width + x) * 4;
-      const [r, g, b] = [image.rgba[o], image.rgba[o + 1], image.rgba[o + 2]];
-      ++counted;
-      if (g > 60 && g > r * 1.15 && g > b * 1.15) ++grass;
-    }
-  check('the picture shows the field', grass > counted * 0.5,
-    `${Math.round((100 * grass) / counted)}% of the lower middle is grass (build/web-test/phone.png)`);
+  const share = (x0, x1, y0, y1, test) => {
+    let hits = 0, counted = 0;
+    for (let y = Math.floor(image.height * y0); y < Math.floor(image.height * y1); y += 2)
+      for (let x = Math.floor(image.width * x0); x < Math.floor(image.width * x1); x += 2) {
+        const o = (y * image.width + x) * 4;
+        ++counted;
+        if (test(image.rgba[o], image.rgba[o + 1], image.rgba[o + 2])) ++hits;
+      }
+    return counted ? hits / counted : 0;
+  };
+  // (Dimmed by the dialog.)
+  const grass = share(0.45, 0.95, 0.88, 0.98, (r, g, b) => g > 30 && g > r * 1.3 && g > b * 1.3);
+  const panel = share(0.3, 0.7, 0.45, 0.55, (r, g, b) => b > r && b < 120);
+  check('the picture shows the team choice over the stadium', grass > 0.5 && panel > 0.5,
+    `${Math.round(100 * grass)}% of the bottom is grass, ${Math.round(100 * panel)}% of the middle the dialog (build/web-test/phone.png)`);
 
   // A flick up the screen, as a thumb throws a pass.
   const before = await report();
@@ -321,7 +327,8 @@ async function run(browser, url) {
   const errors = consoleLines.filter((l) => /error|exception|abort/i.test(l));
   check('the console shows no errors', errors.length === 0, errors.slice(0, 5).join(' | '));
   await page.send('Page.close').catch(() => {});
-  await runWithoutSensors(browser, url);
+  // The showcase, which has no menu to go back to, so the back key ends it.
+  await runWithoutSensors(browser, `${url}?showcase`);
 }
 
 // A phone without a tilt sensor: after the tap the page offers steering pads, and they steer.
