@@ -12,6 +12,7 @@
 #include "content/match/MatchBall.h"
 #include "content/match/PlayerTemplate.h"
 #include "content/physics/MatchCollisionMatrix.h"
+#include "content/ui/Popups.h"
 #include "content/teams/TeamData.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -65,6 +66,9 @@ void buildMatchScene(eng::Scene& scene, const MatchSceneOptions& options) {
   // Before the teams: making them picks up their players for the shadows.
   buildFieldMarkers(scene, camera->childCamera->getComponent<eng::Camera>());
   buildAudioController(scene, nullptr);
+  // Achievements come at the match's end, and a save may fail there: both show over its screens.
+  ui::buildAchievementPopup(scene);
+  ui::buildSaveFailureNotice(scene);
 
   auto* stadium = scene.createObject("Stadium")->addComponent<game::Stadium>();
   stadium->useMatchField();
