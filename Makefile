@@ -51,7 +51,8 @@ soak: deps build/asan/build.ninja
 	SIXMAN_KILL_COUNT=$(SOAK_KILLS) ./build/asan/tests/test_game_progress --gtest_filter='KillTest.*'
 
 # The save-file parser under libFuzzer: the fuzz preset builds it with clang. New inputs go to
-# build/fuzz/corpus; the committed seeds in tests/fuzz/corpus also run as an ordinary test.
+# build/fuzz/corpus; the committed seeds in tests/fuzz/corpus (hand-written ones at the top, the
+# minimised inputs of earlier campaigns in found/) also run as an ordinary test.
 FUZZ_SECONDS ?= 60
 build/fuzz/build.ninja: CMakeLists.txt CMakePresets.json | deps
 	cmake --preset fuzz

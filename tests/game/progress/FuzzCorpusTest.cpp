@@ -15,7 +15,7 @@ TEST(FuzzCorpusTest, EveryCorpusFileParsesAndRoundTrips) {
   const std::filesystem::path folder = std::filesystem::path(SIXMAN_SOURCE_DIR) / "tests" / "fuzz" / "corpus";
   ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
     if (entry.is_regular_file()) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   ASSERT_FALSE(files.empty());
