@@ -31,9 +31,11 @@ build: deps build/dev/build.ninja build/release/build.ninja
 	cmake --build --preset dev -j $(JOBS)
 	cmake --build --preset release -j $(JOBS)
 
+# A whole match headless, the autopilot at the screens, on a career of its own.
 demo: deps build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target sixman
-	./build/release/sixman --headless --frames 600 --seed 1
+	rm -rf build/demo-career
+	./build/release/sixman --headless --match --seed 1 --data-dir build/demo-career
 
 bench: deps build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)

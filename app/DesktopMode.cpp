@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "app/GameScenes.h"
+#include "app/MatchReport.h"
+#include "app/MatchSession.h"
 #include "app/Modes.h"
 #include "content/showcase/ClipViewer.h"
 #include "engine/audio/AudioMixer.h"
@@ -36,6 +38,58 @@ void useDataFolder(const Options& o) {
 
 // Frames the menus run before --screen switches: the first screen is up by then.
 constexpr std::uint64_t kFramesBeforeScreen = 3;
+
+// Writes the frame about to be shown; false when it could not be written.
+bool capture(eng::sdl::SdlBackend& backend, eng::Engine& engine, const std::string& file, std::uint64_t frames) {
+  backend.requestCapture(file);
+  engine.frame();
+  if (!backend.captureWritten()) return false;
+  std::printf("sixman: wrote %s (%dx%d, %llu frames, %s)\n", file.c_str(), backend.capturedWidth(),
+              backend.capturedHeight(), static_cast<unsigned long long>(frames), backend.glRenderer().c_str());
+  return true;
+}
+
+// The match in the window: the autopilot (or with --play the person at the keys) plays the
+// user's part; the plays are printed as they end and the result once the window closes. The
+// window stays open on the last picture after the match is left.
+int runWindowMatch(const Options& o, eng::sdl::SdlBackend& backend, bool screenshot) {
+  std::string error;
+  // Paced to the wall clock only where someone watches.
+  const bool paced = !screenshot && backend.videoDriver() != "offscreen";
+  std::unique_ptr<MatchSession> session = MatchSession::create(o, backend, true, paced, error);
+  if (!session) {
+    std::fprintf(stderr, "sixman: %s\n", error.c_str());
+    return 1;
+  }
+  eng::Engine& engine = session->engine();
+  eng::SdlAudioDevice audio;
+  if (!screenshot) audio.open(engine.addSubsystem(std::make_unique<eng::AudioMixer>()));
+  if (!session->loadScene(error)) {
+    std::fprintf(stderr, "sixman: %s\n", error.c_str());
+    return 1;
+  }
+  if (screenshot) {
+    const std::uint64_t frames = o.framesGiven ? (o.frames > 0 ? o.frames : 1) : kScreenshotFrames;
+    for (std::uint64_t i = 1; i < frames; ++i) session->step();
+    return capture(backend, engine, o.screenshot, frames) ? 0 : 1;
+  }
+  PlayPrinter printer;
+  while (!engine.quitRequested()) {
+    if (!session->step()) {
+      // A replay ends with its recording; a match played here stays on its last picture.
+      if (!o.replay.empty()) break;
+      engine.frame();
+    }
+    printer.printNew(session->log());
+  }
+  std::fputs(resultLines(session->summary()).c_str(), stdout);
+  if (!session->finish(error)) {
+    std::fprintf(stderr, "sixman: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int runDesktop(const Options& o) {
@@ -55,6 +109,7 @@ int runDesktop(const Options& o) {
                  backend.error().c_str());
     return 1;
   }
+  if (o.match) return runWindowMatch(o, backend, screenshot);
   eng::Random::seed(o.seed);
   eng::Engine engine(backend);
   // Sound only with a window: a screenshot is silent. The device is declared after the
@@ -75,12 +130,7 @@ int runDesktop(const Options& o) {
   if (screenshot) {
     const std::uint64_t frames = o.framesGiven ? (o.frames > 0 ? o.frames : 1) : kScreenshotFrames;
     if (frames > framesRun + 1) engine.run(frames - 1 - framesRun);
-    backend.requestCapture(o.screenshot);
-    engine.frame();
-    if (!backend.captureWritten()) return 1;
-    std::printf("sixman: wrote %s (%dx%d, %llu frames, %s)\n", o.screenshot.c_str(), backend.capturedWidth(),
-                backend.capturedHeight(), static_cast<unsigned long long>(frames), backend.glRenderer().c_str());
-    return 0;
+    return capture(backend, engine, o.screenshot, frames) ? 0 : 1;
   }
   while (!engine.quitRequested()) engine.frame();
   return 0;

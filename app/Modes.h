@@ -13,6 +13,8 @@ int runHeadlessDemo(const Options& options);
 int runSeason(const Options& options);
 // The saved career's statistics and achievements, printed; nothing is written.
 int runStats(const Options& options);
+// One match, printed play by play (or as JSON).
+int runHeadlessMatch(const Options& options);
 // The desktop game (window, screenshot or clip viewer); fails with a message when no window
 // can be opened.
 int runDesktop(const Options& options);

@@ -6,6 +6,7 @@
 
 #include "content/match/MatchLineUp.h"
 #include "engine/base/NumberText.h"
+#include "game/match/MatchLengths.h"
 
 namespace app {
 
@@ -47,7 +48,7 @@ std::string usageText() {
          "                      screenshots; default 600)\n"
          "  --seed S            seed of the random source (default 1)\n"
          "  --season            with --headless: play one championship season and print it\n"
-         "  --team T            the user's team, 0-15 (with --season)\n"
+         "  --team T            the user's team, 0-15 (with --season or --match)\n"
          "  --stats             with --headless: print the saved career's twenty lifetime\n"
          "                      counters, the achievements obtained and the championship\n"
          "                      matches recorded by season (reads the saved data, writes nothing)\n"
@@ -58,8 +59,22 @@ std::string usageText() {
          "  --lineup PLAY       the match scene with both teams lined up for PLAY, one of\n"
          "                      run, run1-run5, pass, pass1-pass5, fieldgoal, extrapoint,\n"
          "                      kickoff (the user's team kicks), kickreturn (it receives)\n"
-         "  --play              with --lineup: run a short play from the line-up by hand (the\n"
-         "                      carrier runs, the routes go out, the defence closes in)\n"
+         "  --match             play one match: with --headless it prints a line per play,\n"
+         "                      the result and the rewards; in the window the autopilot plays\n"
+         "                      the user's part unless --play is given\n"
+         "  --opponent O        the computer's team, 0-15 (quick matches; default drawn)\n"
+         "  --minutes M         the match length: 3, 5 or 7 (default 3)\n"
+         "  --mode MODE         quick (default) or championship (the season's next match)\n"
+         "  --ai-vs-ai          the computer's roles play the user's team too\n"
+         "  --report json       with --headless --match: one JSON object instead of the lines\n"
+         "  --record FILE       write the seed, the options, the saved data and every frame's\n"
+         "                      input of the match to FILE\n"
+         "  --replay FILE       play a recorded match again (nothing is saved)\n"
+         "  --frames N          with --match: leave the match after N frames, as a player does\n"
+         "                      (pause, then the menu)\n"
+         "  --play              with --match in the window: the person at the keys plays the\n"
+         "                      user's part; with --lineup: run a short play from the line-up by\n"
+         "                      hand (the carrier runs, the routes go out, the defence closes in)\n"
          "  --screen NAME       open the menus on one screen: welcome, menu, teams, settings,\n"
          "                      versus, championship, store, statistics, achievements\n"
          "  --showcase          the showcase (two teams running plays) in a window\n"
@@ -143,6 +158,44 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         else
           o.antiAliasing = *n;
       }
+    } else if (a == "--match") {
+      o.match = true;
+    } else if (a == "--opponent") {
+      if (const auto n = numberValue(i, a, 15, "a team number from 0 to 15")) o.opponent = static_cast<int>(*n);
+    } else if (a == "--minutes") {
+      if (const auto n = numberValue(i, a, 60, "one of the match lengths 3, 5 or 7")) {
+        if (game::isOfferedMatchLength(static_cast<int>(*n))) {
+          o.minutes = static_cast<float>(*n);
+          o.minutesGiven = true;
+        } else {
+          r.error = "--minutes needs one of the match lengths 3, 5 or 7, not '" + args[i] + "'";
+        }
+      }
+    } else if (a == "--mode") {
+      if (const std::string* v = needValue(i, a)) {
+        if (*v == "quick" || *v == "championship") {
+          o.championship = *v == "championship";
+          o.modeGiven = true;
+        } else {
+          r.error = "--mode needs quick or championship, not '" + *v + "'";
+        }
+      }
+    } else if (a == "--ai-vs-ai") {
+      o.aiVsAi = true;
+    } else if (a == "--report") {
+      if (const std::string* v = needValue(i, a)) {
+        if (*v == "json")
+          o.reportJson = true;
+        else
+          r.error = "--report needs json, not '" + *v + "'";
+      }
+    } else if (a == "--record" || a == "--replay") {
+      if (const std::string* v = needValue(i, a)) {
+        if (v->empty())
+          r.error = a + " needs a file name, not an empty text";
+        else
+          (a == "--record" ? o.record : o.replay) = *v;
+      }
     } else if (a == "--play") {
       o.play = true;
     } else if (a == "--viewer") {
@@ -178,10 +231,25 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   if (r.error.empty() && o.season && !o.headless) r.error = "--season needs --headless";
   if (r.error.empty() && o.stats && !o.headless) r.error = "--stats needs --headless";
   if (r.error.empty() && o.stats && o.season) r.error = "--stats and --season do not go together";
-  if (r.error.empty() && o.team && !o.season) r.error = "--team needs --season";
+  if (r.error.empty() && o.team && !o.season && !o.match) r.error = "--team needs --season or --match";
+  const bool matchOnly = o.opponent || o.minutesGiven || o.modeGiven || o.aiVsAi || o.reportJson || !o.record.empty() ||
+                         !o.replay.empty();
+  if (r.error.empty() && matchOnly && !o.match)
+    r.error = "--opponent, --minutes, --mode, --ai-vs-ai, --report, --record and --replay go with --match";
+  if (r.error.empty() && o.match &&
+      (o.season || o.stats || o.viewer || !o.lineUp.empty() || !o.gallery.empty() || o.showcase || o.screen))
+    r.error = "--match goes without --season, --stats, --viewer, --lineup, --gallery, --showcase and --screen";
+  if (r.error.empty() && o.reportJson && !o.headless) r.error = "--report json needs --headless";
+  if (r.error.empty() && o.play && o.match && o.headless) r.error = "--play needs the window (no --headless)";
+  if (r.error.empty() && o.opponent && o.championship) r.error = "--opponent: the season decides a championship opponent";
+  if (r.error.empty() && o.opponent && o.team && *o.opponent == *o.team) r.error = "--opponent must differ from --team";
+  if (r.error.empty() && !o.replay.empty() && !o.record.empty()) r.error = "--record and --replay do not go together";
+  if (r.error.empty() && !o.replay.empty() && (o.team || o.opponent || o.minutesGiven || o.modeGiven || o.aiVsAi ||
+                                               o.seedGiven || o.play))
+    r.error = "--replay takes the seed and the options from the recording";
   if (r.error.empty() && !o.lineUp.empty() && (o.headless || o.viewer))
     r.error = "--lineup shows the match scene, so it goes without --headless and --viewer";
-  if (r.error.empty() && o.play && o.lineUp.empty()) r.error = "--play needs --lineup";
+  if (r.error.empty() && o.play && o.lineUp.empty() && !o.match) r.error = "--play needs --lineup or --match";
   if (r.error.empty() && !o.gallery.empty() && (o.headless || o.viewer || !o.lineUp.empty())) r.error = "--gallery needs a window of its own";
   const int scenes = (o.showcase ? 1 : 0) + (o.screen ? 1 : 0) + (o.viewer ? 1 : 0) + (!o.lineUp.empty() ? 1 : 0) + (!o.gallery.empty() ? 1 : 0);
   if (r.error.empty() && scenes > 1) r.error = "--showcase, --screen, --viewer, --lineup and --gallery each open a scene of their own; choose one";

@@ -30,7 +30,8 @@ struct Options {
   std::string viewerClip;
   // The match scene with both teams lined up for this play (empty: not asked for).
   std::string lineUp;
-  // With lineUp: a short play run by hand from the line-up, to look at the match view.
+  // With lineUp: a short play run by hand from the line-up, to look at the match view. With
+  // match (a window): the person at the keys plays the user's part, not the autopilot.
   bool play = false;
   // The showcase in a window instead of the game.
   bool showcase = false;
@@ -41,6 +42,21 @@ struct Options {
   // Window (and screenshot) size in pixels.
   int width = 800;
   int height = 480;
+
+  // --- one match ---
+  bool match = false;
+  std::optional<int> opponent;
+  // One of the offered lengths from the command line; tests play shorter matches.
+  float minutes = 3.0f;
+  bool minutesGiven = false;
+  bool championship = false;  // --mode championship (default quick)
+  bool modeGiven = false;
+  bool aiVsAi = false;
+  bool reportJson = false;
+  std::string record;
+  std::string replay;
+  // No data folder: the saved data stays in memory (benchmarks; no command line gives it).
+  bool savedDataInMemory = false;
 };
 
 struct ParseResult {

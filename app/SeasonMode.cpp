@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Modes.h"
+#include "app/TeamChoice.h"
 #include "content/teams/TeamData.h"
 #include "engine/base/Random.h"
 #include "engine/base/Rounding.h"
@@ -107,20 +108,6 @@ void printGroups() {
       std::printf("  %s", teamLabel(team).c_str());
     std::printf("\n");
   }
-}
-
-// The team confirmed on the command line, as the team-selection screen would take it.
-bool applyTeamChoice(const std::optional<int>& team) {
-  const auto chosen = team ? static_cast<game::TeamName>(*team) : GameData::userTeam;
-  if (GameData::hasSelectTeam && chosen == GameData::userTeam) return false;
-  const bool change = GameData::hasSelectTeam;
-  GameData::userTeam = chosen;
-  GameData::hasSelectTeam = true;
-  GameData::saveUserTeam();
-  GameData::saveHasSelectTeam();
-  GameData::saveData();
-  if (change) GameData::hasSavedProgress = false;
-  return change;
 }
 
 // The user's own match, decided by the same draws as the simulated ones.

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/LayerGetter.h"
 #include "game/match/MatchField.h"
+#include "game/match/ball/Goalposts.h"
 
 namespace content {
 
@@ -17,14 +18,15 @@ namespace {
 namespace MF = game::MatchField;
 using game::MyLayer;
 
-void box(eng::Scene& scene, eng::Object& root, const std::string& name, MyLayer layer, const eng::Vec3& centre,
-         const eng::Vec3& size, bool trigger = false) {
+eng::Object* box(eng::Scene& scene, eng::Object& root, const std::string& name, MyLayer layer, const eng::Vec3& centre,
+                 const eng::Vec3& size, bool trigger = false) {
   eng::Object* o = scene.createObject(name, &root);
   o->setLayer(game::LayerGetter::getLayer(layer));
   o->transform().setPosition(centre);
   auto* c = o->addComponent<eng::BoxCollider>();
   c->size = size;
   c->isTrigger = trigger;
+  return o;
 }
 
 }  // namespace
@@ -48,8 +50,9 @@ eng::Object* buildFieldColliders(eng::Scene& scene) {
     box(scene, *root, end + "Support", MyLayer::POSTS, {0.0f, bar * 0.5f, z + static_cast<float>(side) * 1.5f},
         {0.3f, bar, 0.3f});
     // Over the bar and between the uprights, as high as they reach.
-    box(scene, *root, end + "Goal", MyLayer::GOAL, {0.0f, bar + upright * 0.5f, z},
-        {MF::GOALPOST_SPREAD - t, upright, fieldcolliders::kGoalDepth}, true);
+    eng::Object* goal = box(scene, *root, end + "Goal", MyLayer::GOAL, {0.0f, bar + upright * 0.5f, z},
+                            {MF::GOALPOST_SPREAD - t, upright, fieldcolliders::kGoalDepth}, true);
+    goal->addComponent<game::Goalposts>()->postion = {0.0f, 0.0f, z};
   }
 
   // The walls round the field keep a loose ball in the stadium.

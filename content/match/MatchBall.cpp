@@ -1,11 +1,16 @@
 #include "content/match/MatchBall.h"
 
+#include <cstdint>
+
 #include "content/look/BallLook.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Layers.h"
 #include "game/core/LayerGetter.h"
+#include "game/match/ball/BallState.h"
+#include "game/match/ball/DontGoThroughThings.h"
 
 namespace content {
 
@@ -20,7 +25,13 @@ eng::Rigidbody* buildMatchBall(eng::Scene& scene) {
   collider->size = {2.0f * balllook::kRadius, 2.0f * balllook::kRadius, 2.0f * balllook::kHalfLength};
   collider->material.restitution = matchball::kBounce;
   collider->material.friction = matchball::kFriction;
-  ball->setActive(false);
+  auto* antiTunnel = ball->addComponent<game::DontGoThroughThings>();
+  for (game::MyLayer stop : {game::MyLayer::GROUND, game::MyLayer::POSTS, game::MyLayer::BOUNDRY, game::MyLayer::GOAL})
+    antiTunnel->layerMask |= static_cast<std::uint32_t>(eng::Layers::mask(game::LayerGetter::getLayer(stop)));
+  auto* state = ball->addComponent<game::BallState>();
+  state->tail1 = ballTrail(*ball, 0);
+  state->tail2 = ballTrail(*ball, 1);
+  // The ball state hides the ball once it has remembered its spot.
   return body;
 }
 

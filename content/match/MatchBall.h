@@ -1,7 +1,8 @@
 #pragma once
-// The match ball: the free ball (a dynamic body with its collider and two trails) that
-// flies when a pass or a kick leaves a player's hands; it waits hidden until then. The
-// ball a player carries is the held-ball model in his hand (see PlayerTemplate).
+// The match ball: the free ball (a dynamic body with its collider, two trails, the ball's
+// play events and its anti-tunnelling ray) that flies when a pass or a kick leaves a
+// player's hands; it waits hidden until then. The ball a player carries is the held-ball
+// model in his hand (see PlayerTemplate).
 namespace eng {
 class Rigidbody;
 class Scene;

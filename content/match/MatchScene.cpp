@@ -22,9 +22,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/host/GameController.h"
+#include "game/match/MatchLog.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/presentation/CameraController.h"
+#include "game/screens/standin/StandInScreensBuilder.h"
 
 namespace content {
 
@@ -69,6 +71,11 @@ void buildMatchScene(eng::Scene& scene, const MatchSceneOptions& options) {
   // Achievements come at the match's end, and a save may fail there: both show over its screens.
   ui::buildAchievementPopup(scene);
   ui::buildSaveFailureNotice(scene);
+  // The screens come before the match controller, which asks for its first one at once.
+  if (!options.lineUp) {
+    game::buildStandInMatchScreens(scene);
+    scene.createObject("MatchLog")->addComponent<game::MatchLog>();
+  }
 
   auto* stadium = scene.createObject("Stadium")->addComponent<game::Stadium>();
   stadium->useMatchField();
@@ -78,9 +85,10 @@ void buildMatchScene(eng::Scene& scene, const MatchSceneOptions& options) {
     stadium->clothNumberSheetNames[static_cast<std::size_t>(team)] = numberSheetName(team);
   }
   stadium->ball = ball;
-  stadium->createTeams();
 
+  // Looking at a line-up: the teams are made now, so the match itself never starts.
   if (options.lineUp) {
+    stadium->createTeams();
     auto* lineUp = stadium->object().addComponent<LineUpOnStart>();
     lineUp->stadium = stadium;
     lineUp->play = *options.lineUp;

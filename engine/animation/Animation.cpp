@@ -161,10 +161,25 @@ void Animation::updateMask(AnimationState& s) {
 }
 
 void Animation::refreshLayerOrder() {
+  // Highest layer first, creation order within a layer: layer by layer, so the order is
+  // stable without the buffer a stable sort would take.
   layerOrder_.clear();
-  for (auto& s : states_) layerOrder_.push_back(s.get());
-  std::stable_sort(layerOrder_.begin(), layerOrder_.end(),
-                   [](const AnimationState* a, const AnimationState* b) { return a->layer_ > b->layer_; });
+  bool below = false;
+  int previous = 0;
+  for (;;) {
+    bool found = false;
+    int layer = 0;
+    for (const auto& s : states_)
+      if ((!below || s->layer_ < previous) && (!found || s->layer_ > layer)) {
+        layer = s->layer_;
+        found = true;
+      }
+    if (!found) break;
+    for (const auto& s : states_)
+      if (s->layer_ == layer) layerOrder_.push_back(s.get());
+    previous = layer;
+    below = true;
+  }
   enabledChanged_ = true;
 }
 

@@ -1,93 +1,24 @@
 #include "engine/base/Random.h"
 
-#include <cmath>
+#include "engine/base/RandomStream.h"
 
 namespace eng {
 
 namespace {
-// xoshiro256** seeded through splitmix64.
-struct Generator {
-  std::uint64_t s[4];
-  std::uint64_t seedValue = 0;
-  std::uint64_t draws = 0;
-
-  static std::uint64_t splitmix(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-  void reseed(std::uint64_t v) {
-    seedValue = v;
-    draws = 0;
-    std::uint64_t x = v;
-    for (auto& w : s) w = splitmix(x);
-  }
-  std::uint64_t next() {
-    ++draws;
-    const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
-    const std::uint64_t t = s[1] << 17;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = rotl(s[3], 45);
-    return result;
-  }
-};
-
-Generator& gen() {
-  static Generator g = [] {
-    Generator x;
-    x.reseed(0);
-    return x;
-  }();
-  return g;
+RandomStream& source() {
+  static RandomStream s(0);
+  return s;
 }
 }  // namespace
 
-void Random::seed(std::uint64_t v) { gen().reseed(v); }
-std::uint64_t Random::currentSeed() { return gen().seedValue; }
-std::uint64_t Random::nextBits() { return gen().next(); }
-std::uint64_t Random::drawCount() { return gen().draws; }
-
-int Random::range(int a, int b) {
-  if (b <= a) return a;
-  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
-  // Rejection sampling keeps every value equally likely.
-  const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span + 1) % span;
-  std::uint64_t r;
-  do {
-    r = gen().next();
-  } while (r > limit);
-  return static_cast<int>(a + static_cast<std::int64_t>(r % span));
-}
-
-float Random::value() {
-  // 24 random bits over 2^24 - 1 steps, so 0 and 1 are both reachable.
-  const std::uint64_t bits = gen().next() >> 40;
-  return static_cast<float>(static_cast<double>(bits) / 16777215.0);
-}
-
-float Random::range(float a, float b) { return a + (b - a) * value(); }
-
-Vec2 Random::insideUnitCircle() {
-  for (;;) {
-    const float x = range(-1.0f, 1.0f);
-    const float y = range(-1.0f, 1.0f);
-    if (x * x + y * y <= 1.0f) return {x, y};
-  }
-}
-
-Vec3 Random::onUnitSphere() {
-  for (;;) {
-    const Vec3 p{range(-1.0f, 1.0f), range(-1.0f, 1.0f), range(-1.0f, 1.0f)};
-    const float len2 = glm::dot(p, p);
-    if (len2 > 1e-6f && len2 <= 1.0f) return p / std::sqrt(len2);
-  }
-}
+void Random::seed(std::uint64_t v) { source().reseed(v); }
+std::uint64_t Random::currentSeed() { return source().seed(); }
+std::uint64_t Random::nextBits() { return source().nextBits(); }
+std::uint64_t Random::drawCount() { return source().drawCount(); }
+int Random::range(int a, int b) { return source().range(a, b); }
+float Random::value() { return source().value(); }
+float Random::range(float a, float b) { return source().range(a, b); }
+Vec2 Random::insideUnitCircle() { return source().insideUnitCircle(); }
+Vec3 Random::onUnitSphere() { return source().onUnitSphere(); }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/render/Bounds.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -38,10 +39,16 @@ bool Bounds::contains(const Vec3& p) const {
 Bounds Bounds::transformed(const Mat4& m) const {
   Bounds out;
   if (empty) return out;
-  for (int i = 0; i < 8; ++i) {
-    const Vec3 corner{(i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y, (i & 4) ? max.z : min.z};
-    out.encapsulate(Vec3(m * Vec4(corner, 1.0f)));
-  }
+  // The box round the eight moved corners, from the moved centre and the absolute matrix.
+  const Vec3 centre = (min + max) * 0.5f;
+  const Vec3 half = (max - min) * 0.5f;
+  const Vec3 c = Vec3(m * Vec4(centre, 1.0f));
+  Vec3 h{0.0f};
+  for (int col = 0; col < 3; ++col)
+    for (int row = 0; row < 3; ++row) h[row] += std::fabs(m[col][row]) * half[col];
+  out.min = c - h;
+  out.max = c + h;
+  out.empty = false;
   return out;
 }
 

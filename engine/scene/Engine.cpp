@@ -76,8 +76,17 @@ void Engine::endBuild() {
   }
 }
 
+std::vector<Component*>& Engine::ChainScratch::take(std::vector<Component*>& nested) {
+  std::vector<Component*>& list = depth++ == 0 ? reused : nested;
+  list.clear();
+  return list;
+}
+
 void Engine::activate(Object& root) {
-  std::vector<Component*> comps;
+  // A callback below may (de)activate more: only the outermost walk reuses the list.
+  std::vector<Component*> nested;
+  std::vector<Component*>& comps = chainScratch_.take(nested);
+  const ChainScratch::Release release{chainScratch_};
   walkActiveChain(root, [&](Object& o) {
     for (auto& c : o.components_) comps.push_back(c.get());
   });
@@ -90,7 +99,9 @@ void Engine::activate(Object& root) {
 }
 
 void Engine::deactivate(Object& root) {
-  std::vector<Component*> comps;
+  std::vector<Component*> nested;
+  std::vector<Component*>& comps = chainScratch_.take(nested);
+  const ChainScratch::Release release{chainScratch_};
   walkActiveChain(root, [&](Object& o) {
     for (auto& c : o.components_) comps.push_back(c.get());
   });

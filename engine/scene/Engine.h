@@ -123,6 +123,18 @@ class Engine {
   std::vector<Ref<Object>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<InputEvent> events_;
+  // The components of a subtree being (de)activated; kept between walks so showing and
+  // hiding objects allocates nothing once warm.
+  struct ChainScratch {
+    std::vector<Component*> reused;
+    int depth = 0;
+    std::vector<Component*>& take(std::vector<Component*>& nested);
+    struct Release {
+      ChainScratch& scratch;
+      ~Release() { --scratch.depth; }
+    };
+  };
+  ChainScratch chainScratch_;
   std::uint64_t objectIds_ = 0;
   std::uint64_t componentIds_ = 0;
   std::uint64_t framesRun_ = 0;

@@ -37,8 +37,13 @@ void Transform::setLocalEulerAngles(const Vec3& e) { setLocalRotation(fromEuler(
 
 const Mat4& Transform::localToWorld() const {
   if (dirty_) {
-    Mat4 local = glm::translate(Mat4{1.0f}, localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4{1.0f}, localScale_);
+    // Translation * rotation * scale, built in place: the same numbers as the three
+    // matrices multiplied, without the work on their zeros and ones.
+    Mat4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = Vec4(localPosition_, 1.0f);
     world_ = parent_ ? parent_->localToWorld() * local : local;
     dirty_ = false;
   }

@@ -89,8 +89,11 @@ float MathHelper::pointToRayDistance(const eng::Vec3& start, const eng::Vec3& di
 float MathHelper::getBallFlyTime(float v0y, float h0, float h1) {
   const float g = eng::Gravity::value().y;
   if (g >= 0.0f) return 0.0f;  // nothing ever comes down
-  eng::Log::debug("v0y:" + eng::formatFloat(v0y), eng::LogLevel::Info);
-  eng::Log::debug("max height:" + eng::formatFloat(h0 - v0y * v0y / (2.0f * g)), eng::LogLevel::Info);
+  // Only built when asked for: receivers ask every frame.
+  if (eng::Log::debugFlag()) {
+    eng::Log::debug("v0y:" + eng::formatFloat(v0y), eng::LogLevel::Info);
+    eng::Log::debug("max height:" + eng::formatFloat(h0 - v0y * v0y / (2.0f * g)), eng::LogLevel::Info);
+  }
   const float d = v0y * v0y + 2.0f * g * (h1 - h0);
   if (d < 0.0f) return 0.0f;
   return (std::sqrt(d) + v0y) / -g;

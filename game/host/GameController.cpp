@@ -31,6 +31,7 @@ bool& GameController::debug_isDirectGameOver = g_settings.debug_isDirectGameOver
 bool& GameController::isSampleProfiler = g_settings.isSampleProfiler;
 bool& GameController::isShowRole = g_settings.isShowRole;
 bool& GameController::isCreatePlayers = g_settings.isCreatePlayers;
+bool& GameController::isAiVsAi = g_settings.isAiVsAi;
 float& GameController::lanuchWaitTime = g_settings.lanuchWaitTime;
 bool& GameController::hasWaitFakeLoadingOver = g_settings.hasWaitFakeLoadingOver;
 bool& GameController::isShowingFakeLoading = g_settings.isShowingFakeLoading;

@@ -38,6 +38,8 @@ class GameController : public eng::Component {
   static bool& isSampleProfiler;
   static bool& isShowRole;
   static bool& isCreatePlayers;
+  // The user's team is played by the computer roles (soak runs, demonstrations).
+  static bool& isAiVsAi;
 
   // Start-up loading screen bookkeeping.
   static constexpr float FAKE_LOADING_TIME = 5.0f;

@@ -23,6 +23,7 @@ struct GameSettings {
   bool isSampleProfiler = false;
   bool isShowRole = false;
   bool isCreatePlayers = true;
+  bool isAiVsAi = false;
 
   // Start-up loading screen bookkeeping.
   float lanuchWaitTime = 0.0f;

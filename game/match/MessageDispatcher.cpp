@@ -29,6 +29,12 @@ Team* otherTeam(const Player* sender) {
   if (!sender) return nullptr;
   return MessageDispatcher::isInRedTeam(sender) ? blueTeam() : redTeam();
 }
+MessageObserver* g_observer = nullptr;
+
+void notify(const Player* sender, const Player* receiver, MessageSendTarget target, MessageType type) {
+  if (g_observer) g_observer->onSend(sender, receiver, target, type);
+}
+
 void logMissingSender(MessageSendTarget target, MessageType type) {
   eng::Log::debug(std::string("broadcast target ") + std::to_string(static_cast<int>(target)) + " needs a sender; " +
                   messageTypeName(type) + " not delivered");
@@ -40,11 +46,16 @@ void MessageDispatcher::deliver(Player* sender, Player* receiver, MessageType ty
   receiver->handleMessage(Telegram(sender, receiver, type, eng::Time::time(), extra));
 }
 
+void MessageDispatcher::setObserver(MessageObserver* observer) { g_observer = observer; }
+MessageObserver* MessageDispatcher::observer() { return g_observer; }
+
 void MessageDispatcher::sendMessage(Player* sender, Player* receiver, MessageType type) {
+  notify(sender, receiver, MessageSendTarget::ALL_PLAYERS, type);
   deliver(sender, receiver, type, std::nullopt);
 }
 
 void MessageDispatcher::sendMessage(Player* sender, Player* receiver, MessageType type, const eng::Vec3& extraInfo) {
+  notify(sender, receiver, MessageSendTarget::ALL_PLAYERS, type);
   deliver(sender, receiver, type, extraInfo);
 }
 
@@ -69,23 +80,41 @@ void MessageDispatcher::sendToTeam(Team* team, Player* sender, MessageType type)
 }
 
 void MessageDispatcher::broadcastToRedTeam(Player* sender, MessageType type) {
+  notify(sender, nullptr, MessageSendTarget::ALL_PLAYERS, type);
   broadcastToTeamPlayers(redTeam(), sender, type);
 }
 void MessageDispatcher::broadcastToBlueTeam(Player* sender, MessageType type) {
+  notify(sender, nullptr, MessageSendTarget::ALL_PLAYERS, type);
   broadcastToTeamPlayers(blueTeam(), sender, type);
 }
-void MessageDispatcher::sendToRedTeam(Player* sender, MessageType type) { sendToTeam(redTeam(), sender, type); }
-void MessageDispatcher::sendToBlueTeam(Player* sender, MessageType type) { sendToTeam(blueTeam(), sender, type); }
+void MessageDispatcher::sendToRedTeam(Player* sender, MessageType type) {
+  notify(sender, nullptr, MessageSendTarget::BOTH_TEAMS, type);
+  sendToTeam(redTeam(), sender, type);
+}
+void MessageDispatcher::sendToBlueTeam(Player* sender, MessageType type) {
+  notify(sender, nullptr, MessageSendTarget::BOTH_TEAMS, type);
+  sendToTeam(blueTeam(), sender, type);
+}
 
 void MessageDispatcher::sendToStadium(Player* sender, MessageType type) {
-  if (Stadium* s = Stadium::instance) s->handleMessage(Telegram(sender, nullptr, type, eng::Time::time()));
+  notify(sender, nullptr, MessageSendTarget::STADIUM, type);
+  deliverToStadium(sender, type);
+}
+
+void MessageDispatcher::deliverToStadium(Player* sender, MessageType type) {
+  Stadium* s = Stadium::instance;
+  if (!s) return;
+  const Telegram telegram(sender, nullptr, type, eng::Time::time());
+  if (g_observer) g_observer->onStadiumMessage(telegram);
+  s->handleMessage(telegram);
 }
 
 void MessageDispatcher::broadcastMessage(Player* sender, MessageSendTarget target, MessageType type) {
+  notify(sender, nullptr, target, type);
   switch (target) {
     case MessageSendTarget::ALL_PLAYERS:
-      broadcastToRedTeam(sender, type);
-      broadcastToBlueTeam(sender, type);
+      broadcastToTeamPlayers(redTeam(), sender, type);
+      broadcastToTeamPlayers(blueTeam(), sender, type);
       return;
     case MessageSendTarget::ALL_TEAMMATES:
       if (!sender) return logMissingSender(target, type);
@@ -96,8 +125,8 @@ void MessageDispatcher::broadcastMessage(Player* sender, MessageSendTarget targe
       broadcastToTeamPlayers(otherTeam(sender), sender, type);
       return;
     case MessageSendTarget::BOTH_TEAMS:
-      sendToRedTeam(sender, type);
-      sendToBlueTeam(sender, type);
+      sendToTeam(redTeam(), sender, type);
+      sendToTeam(blueTeam(), sender, type);
       return;
     case MessageSendTarget::MY_TEAM:
       if (!sender) return logMissingSender(target, type);
@@ -108,14 +137,14 @@ void MessageDispatcher::broadcastMessage(Player* sender, MessageSendTarget targe
       sendToTeam(otherTeam(sender), sender, type);
       return;
     case MessageSendTarget::STADIUM:
-      sendToStadium(sender, type);
+      deliverToStadium(sender, type);
       return;
     case MessageSendTarget::ALL:
-      broadcastToRedTeam(sender, type);
-      broadcastToBlueTeam(sender, type);
-      sendToRedTeam(sender, type);
-      sendToBlueTeam(sender, type);
-      sendToStadium(sender, type);
+      broadcastToTeamPlayers(redTeam(), sender, type);
+      broadcastToTeamPlayers(blueTeam(), sender, type);
+      sendToTeam(redTeam(), sender, type);
+      sendToTeam(blueTeam(), sender, type);
+      deliverToStadium(sender, type);
       return;
   }
   // A value outside the enumeration delivers nothing.

@@ -28,6 +28,8 @@ float SavedCareer::userMaxPassDistance() const { return maxPassDistanceList[leve
 
 float SavedCareer::userCatchProbability() const { return weReceiveProbabilityList[levelOf(SkillType::PASS)]; }
 
+int SavedCareer::userKickLevel() const { return static_cast<int>(levelOf(SkillType::KICK)); }
+
 eng::Vec2 SavedCareer::userRouteAreaYards() const { return userTeamRectMinMax[levelOf(SkillType::MAX_PASS_DISTANCE)]; }
 
 MatchRewards SavedCareer::onMatchEnd(const MatchEndReport& report) {

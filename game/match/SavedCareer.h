@@ -25,6 +25,7 @@ class SavedCareer : public CareerHook {
   float userMaxPassDistance() const override;
   eng::Vec2 userRouteAreaYards() const override;
   float userCatchProbability() const override;
+  int userKickLevel() const override;
 
   MatchRewards onMatchEnd(const MatchEndReport& report) override;
   void onJuke() override;

@@ -5,8 +5,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Rounding.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "game/championship/ChampionshipsController.h"
 #include "game/core/MathHelper.h"
 #include "game/core/Telegram.h"
 #include "game/core/TimeScale.h"
@@ -17,11 +19,14 @@
 #include "game/match/MatchProgressStore.h"
 #include "game/match/MessageDispatcher.h"
 #include "game/match/hooks/MatchHooks.h"
+#include "game/match/states/StadiumStates.h"
 #include "game/players/Player.h"
 #include "game/players/PlayerFactory.h"
 #include "game/players/RoleFactory.h"
 #include "game/team/FormationController.h"
 #include "game/team/Team.h"
+#include "game/progress/GameData.h"
+#include "game/progress/GameItem.h"
 #include "game/team/TeamParameterFactory.h"
 
 namespace game {
@@ -49,12 +54,78 @@ void Stadium::onCreate() {
   MonoInstance<Stadium>::onCreate();
   GameController::hasWaitFakeLoadingOver = true;
   if (GameController::isDemo) return;
+  GameController::init();
+  GameData::init();
+  // A match started straight into a championship needs the season read as well.
+  if (isChampionshipMode(GameController::gameMode)) ChampionshipsController::init();
   TeamParameterFactory::init();
   clock = std::make_unique<Clock>(GameController::totalMatchMinute);
+  chooseFirstScreen();
+  if (GameController::gameMode == GameMode::TUTORIAL && !tutorial && !turorialResourceName.empty() &&
+      !eng::Engine::current().resources().instantiate(turorialResourceName))
+    eng::Log::warning("no tutorial controller \"" + turorialResourceName + "\"");
+  MatchHooks::screens().registerEventListener(this);
+}
+
+bool Stadium::hasMatchToResume() const {
+  if (!isChampionshipMode(GameController::gameMode) || !progressStore) return false;
+  const MatchProgress p = progressStore->load();
+  return p.hasSavedProgress && !p.isGuessCoinQuit;
+}
+
+void Stadium::chooseFirstScreen() {
+  MatchScreensHook& screens = MatchHooks::matchScreens();
+  if (isChampionshipMode(GameController::gameMode)) {
+    if (hasMatchToResume()) return;  // the pause screen comes up on the first frame
+    const MatchProgress p = progressStore ? progressStore->load() : MatchProgress{};
+    // A toss left half-way is shown as it stood; otherwise the coin starts afresh.
+    if (!(p.hasSavedProgress && p.isGuessCoinQuit)) screens.resetCoinToss();
+    screens.initUI(MatchScreen::GUESS_COIN);
+  } else if (GameController::gameMode == GameMode::QUICK_GAME) {
+    screens.initUI(MatchScreen::PREPARE);
+  }
+}
+
+void Stadium::onStart() {
+  if (GameController::isDemo || (blueTeam && redTeam)) return;
+  if (!isTutorialRunning() && GameController::gameMode != GameMode::TUTORIAL) {
+    if (hasMatchToResume())
+      resumeSavedMatch();
+    else
+      initState();
+  }
+  GameController::isCreatePlayers = true;
+}
+
+void Stadium::resumeSavedMatch() {
+  createTeams();
+  readProgress();
+  currentCtrlTeam = blueTeam->isOffensive ? blueTeam : redTeam;
+  blueTeam->showPlayers();
+  redTeam->showPlayers();
+  if (currentCtrlTeam == redTeam) offensiveType = redTeam->decisionOffensiveType();
+  ScoreBoardHook& board = MatchHooks::scoreBoard();
+  board.updateTime(clock->getLeftTime());
+  board.updateQuarter(*clock);
+  board.updateAttack(currentCtrlTeam->isUserTeam);
+  board.updateScore(true, 0);
+  board.updateScore(false, 0);
+  board.updateDown(downCount, eng::roundToInt(MathHelper::meter2yard(std::fabs(targetLine - scrimmageLine))));
+  MatchHooks::sound().pauseSounds();
+  StadiumSnapState::hasOnceDone = false;
+  // Resuming returns to where the next play is chosen or snapped.
+  const bool toFormation = currentCtrlTeam->isUserTeam && gameStep != GameStep::KICK_OFF;
+  MatchScreensHook& screens = MatchHooks::matchScreens();
+  screens.initUI(toFormation ? MatchScreen::SET_FORMATION : MatchScreen::SNAP);
+  screens.changeUI(MatchScreen::PAUSE, ScreenChange::AT_ONCE);
+  stateMachine.initState(StadiumPauseState::getInstance());
+  stateMachine.setPreState(toFormation ? static_cast<State<Stadium>*>(StadiumSetFormationState::getInstance())
+                                       : StadiumSnapState::getInstance());
 }
 
 void Stadium::onDestroy() {
   MonoInstance<Stadium>::onDestroy();
+  MatchHooks::screens().unregisterEventListener(this);
   FormationController::setStaticToNull();
   // Every player gives his role back before the pools are emptied, so no role a player
   // still points at is dropped with them (a team already gone gave its roles back itself).
@@ -65,10 +136,18 @@ void Stadium::onDestroy() {
 }
 
 void Stadium::onUpdate(float deltaTime) {
-  if (GameController::isDemo || MatchHooks::screens().isChanging()) return;
-  stateMachine.update(deltaTime);
+  if (!GameController::isDemo && !MatchHooks::screens().isChanging()) stateMachine.update(deltaTime);
+  // Every frame, whatever the state: a slow motion running must always come to its end.
+  GameItem::update();
   repeatCount = FormationController::repeatCount;
 }
+
+void Stadium::pauseOnFocusChange() {
+  if (isGamePause || !MatchHooks::matchScreens().isShowing(MatchScreen::PLAYING)) return;
+  StadiumPauseState::pauseNow(*this);
+}
+
+void Stadium::onAppFocus(bool /*focused*/) { pauseOnFocusChange(); }
 
 void Stadium::useMatchField() {
   using namespace MatchField;
@@ -113,7 +192,10 @@ void Stadium::createTeams() {
 }
 
 void Stadium::initState() {
-  stateMachine.initState(isChampionshipMode(GameController::gameMode) ? coinTossState : prepareState);
+  if (isChampionshipMode(GameController::gameMode))
+    stateMachine.initState(StadiumGuessCoinState::getInstance());
+  else
+    stateMachine.initState(StadiumPrepareState::getInstance());
 }
 
 bool Stadium::isInStadium(const eng::Vec3& point) const { return MathHelper::isInRect(boundry, point); }
@@ -200,7 +282,7 @@ void Stadium::calculateMatchResult() {
     matchResult = MatchReulstType::Planish;
 }
 
-bool Stadium::isEndDown() const { return endDownState && stateMachine.isInState(endDownState); }
+bool Stadium::isEndDown() const { return stateMachine.isInState(StadiumEndDownState::getInstance()); }
 
 void Stadium::pause() {
   TimeScale::setPaused(true);
@@ -218,7 +300,7 @@ void Stadium::exitPause() {
 
 void Stadium::restart() {
   MatchHooks::screens().startWithTeamVersus();
-  stateMachine.changeState(toMainMenuState);
+  stateMachine.changeState(StadiumToMainMenuState::getInstance());
 }
 
 void Stadium::saveProgress(bool isInterception) {

@@ -12,6 +12,7 @@
 #include "game/core/MonoInstance.h"
 #include "game/core/StateMachine.h"
 #include "game/match/Clock.h"
+#include "game/ui/UIChangeEvenBase.h"
 
 namespace eng {
 class Rigidbody;
@@ -35,7 +36,7 @@ class TutorialListener {
   virtual Player* designatedReceiver() const { return nullptr; }
 };
 
-class Stadium : public MonoInstance<Stadium> {
+class Stadium : public MonoInstance<Stadium>, public UIChangeEvenBase {
  public:
   Stadium();
   ~Stadium() override;
@@ -77,6 +78,8 @@ class Stadium : public MonoInstance<Stadium> {
   bool isButttonNextQuarter = false;
   bool isButtonSetFormation = false;
   bool isButtonKick = false;
+  // The name of the current match state ("State: Snap"), for developers.
+  std::string currentStateText;
   bool isGamePause = false;
   MatchReulstType matchResult = MatchReulstType::Null;
   bool isUserFirstScore = false;
@@ -89,14 +92,9 @@ class Stadium : public MonoInstance<Stadium> {
   eng::Rigidbody* ball = nullptr;
 
   TutorialListener* tutorial = nullptr;
+  bool isTutorialRunning() const { return tutorial && tutorial->isTutorialRunning(); }
   // Where a match in progress is saved (not owned): the saved data unless told otherwise.
   MatchProgressStore* progressStore;
-
-  // The states the match begins in and leaves through; the match states register them.
-  State<Stadium>* coinTossState = nullptr;
-  State<Stadium>* prepareState = nullptr;
-  State<Stadium>* toMainMenuState = nullptr;
-  State<Stadium>* endDownState = nullptr;
 
   // The field the match scene plays on (goal lines 100 yards apart).
   void useMatchField();
@@ -135,19 +133,30 @@ class Stadium : public MonoInstance<Stadium> {
   void deleteProgress();
 
   // Screen-change listener: each becomes a message to this controller.
-  void onChangeEnter();
-  void onChangeHalf();
-  void onChangeExit();
+  void onChangeEnter() override;
+  void onChangeHalf() override;
+  void onChangeExit() override;
 
+  // Start-up: the host bridge, the saved data, the team strengths, the clock, the first
+  // screen; on the first frame the match starts, or a saved championship match resumes.
   void onCreate() override;
+  void onStart() override;
   void onDestroy() override;
+  // The state machine (not while a screen change runs), then the item timers.
   void onUpdate(float deltaTime) override;
+  // In play, the app losing or regaining focus pauses the match.
+  void onAppFocus(bool focused) override;
 
   // The target line for the team in possession from reference line z.
   float targetLineFrom(float z) const;
 
  private:
   Team* findOrCreateTeam(const std::string& name);
+  void chooseFirstScreen();
+  bool hasMatchToResume() const;
+  // The saved championship match, paused where it stood.
+  void resumeSavedMatch();
+  void pauseOnFocusChange();
 
   // The teams as they may already be gone when this scene is torn down.
   eng::Ref<Team> blueRef_;

@@ -4,6 +4,11 @@
 
 namespace game {
 
+void broadcastStartGame(Player* starter) {
+  MessageDispatcher::broadcastMessage(starter, MessageSendTarget::STADIUM, MessageType::MSG_START_GAME);
+  MessageDispatcher::broadcastMessage(starter, MessageSendTarget::ALL_PLAYERS, MessageType::MSG_START_GAME);
+}
+
 void broadcastTackled(Player* carrier) {
   MessageDispatcher::broadcastMessage(carrier, MessageSendTarget::ALL_PLAYERS, MessageType::MSG_TACKLED);
   MessageDispatcher::broadcastMessage(carrier, MessageSendTarget::BOTH_TEAMS, MessageType::MSG_TACKLED);

@@ -20,6 +20,7 @@
 #include "game/core/Regulator.h"
 #include "game/players/ReceiveAnimTable.h"
 #include "game/players/RoleType.h"
+#include "game/team/RoutePoints.h"
 
 namespace eng {
 class Collider;
@@ -69,7 +70,7 @@ class Player : public eng::Component {
   eng::Collider* colliderHolder = nullptr;
   eng::Collider* triggerHolder = nullptr;
   eng::FloatCurve flickCurve;
-  std::optional<std::vector<eng::Vec3>> runPath;
+  std::optional<RoutePoints> runPath;
   int indexInTeam = 0;
   RoleType originType = RoleType::WAIT;
   int readyIdleType = 0;
@@ -147,6 +148,10 @@ class Player : public eng::Component {
   bool isHoldBall() const;
   bool isOffensive() const;
   bool isUser() const;
+  // The user's team while the user plays it (not handed to the computer roles).
+  bool isUserControlled() const;
+  // The role that carries the ball for this player's team: the user's, or the computer's.
+  RoleType carrierRole() const;
   Player* getUser() const;
   Player* getBallHolder() const;
   void setAsBallHolder();

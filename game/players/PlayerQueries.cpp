@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/scene/Transform.h"
+#include "game/core/GameController.h"
 #include "game/match/Stadium.h"
 #include "game/players/Player.h"
 #include "game/team/Team.h"
@@ -14,6 +15,8 @@ bool Player::isHoldBall() const { return team && team->ballHolder == this; }
 bool Player::isOffensive() const { return team && team->isOffensive; }
 bool Player::isUser() const { return team && team->userCtrl == this; }
 bool Player::canPass() const { return team && team->canPass; }
+bool Player::isUserControlled() const { return team && team->isUserTeam && !GameController::isAiVsAi; }
+RoleType Player::carrierRole() const { return isUserControlled() ? RoleType::USER : RoleType::QB; }
 
 Player* Player::getUser() const {
   if (!team) return nullptr;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "game/core/MathHelper.h"
 #include "game/match/Stadium.h"
@@ -87,12 +89,12 @@ std::optional<eng::Vec3> routePoint(const Situation& s, const PathPoint& p) {
   return eng::Vec3{yards(p.pos.x), 0.0f, z};
 }
 
-std::optional<std::vector<eng::Vec3>> convertRoute(const Situation& s, const std::optional<MyPath>& path) {
+std::optional<RoutePoints> convertRoute(const Situation& s, const std::optional<MyPath>& path) {
   if (!path) return std::nullopt;
-  std::vector<eng::Vec3> out;
-  out.reserve(path->points.size());
+  RoutePoints out;
   for (const PathPoint& p : path->points)
-    if (auto point = routePoint(s, p)) out.push_back(*point);
+    if (auto point = routePoint(s, p); point && !out.push_back(*point))
+      eng::Log::warning("a route longer than " + std::to_string(RoutePoints::CAPACITY) + " points is cut short");
   return out;
 }
 

@@ -168,6 +168,9 @@ class Team : public eng::Component {
   void activateAndSendToTackle(Player* player);
   Player* pickDefendingCandidate(float& distance);
   void sendWatchersToPassingShow(const Player* chosen, bool slowRunToBall);
+
+  // The points of the route line being drawn, kept between line-ups.
+  std::vector<eng::Vec2> routeLinePoints_;
 };
 
 }  // namespace game

@@ -153,7 +153,7 @@ void Team::snapPrepare() {
 void Team::drawRouteLines() {
   FieldMarkersHook& markers = MatchHooks::fieldMarkers();
   const bool passPlay = stadium->offensiveType == OffensiveType::PASS;
-  std::vector<eng::Vec2> points;
+  std::vector<eng::Vec2>& points = routeLinePoints_;
   for (Player* p : players) {
     if (!p) continue;
     points.clear();
@@ -162,7 +162,7 @@ void Team::drawRouteLines() {
     const bool routed = role == RoleType::RUN_POSITION || role == RoleType::RB_RECEIVE ||
                         (role == RoleType::CENTER && passPlay);
     if (routed && p->runPath) {
-      const std::vector<eng::Vec3>& route = *p->runPath;
+      const RoutePoints& route = *p->runPath;
       for (std::size_t k = 0; k < route.size(); ++k) {
         // The running back's line skips the bend of a long route.
         if (role == RoleType::RB_RECEIVE && route.size() >= 3 && k == 1) continue;

@@ -50,6 +50,8 @@ void UIController::onStart() {
 }
 
 void UIController::startWithTeamVersus() { StartUIConfig::startType = StartUIType::TEAM_VS; }
+void UIController::startWithMainMenu() { StartUIConfig::startType = StartUIType::MAIN_MENU; }
+void UIController::startWithChampionships() { StartUIConfig::startType = StartUIType::CHAMPINSHIPS; }
 
 void UIController::unregisterEventListener(const UIChangeEvenBase* listener) {
   if (eventListener == listener) eventListener = nullptr;

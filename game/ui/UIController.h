@@ -68,16 +68,18 @@ class UIController : public MonoInstance<UIController>, public ScreensHook {
   // The first screen of a scene, revealed from behind a closed curtain.
   void initUI(UIBase* ui, UIChangeType changeType);
   // Curtain down, headers out, then the loading scene, which loads scene `nextLevel`.
-  void fadeToNextScene(int nextLevel);
-  void registerEventListener(UIChangeEvenBase* listener) { eventListener = listener; }
+  void fadeToNextScene(int nextLevel) override;
+  void registerEventListener(UIChangeEvenBase* listener) override { eventListener = listener; }
   // Clears the listener if it is this one.
-  void unregisterEventListener(const UIChangeEvenBase* listener);
+  void unregisterEventListener(const UIChangeEvenBase* listener) override;
   float curtainOpacity() const;
   // The screen on display now (during a switch, the one the curtain is about to cover).
   UIBase* displayedUI() const { return displayedUI_.get(); }
 
   bool isChanging() const override { return isChangingUI; }
   void startWithTeamVersus() override;
+  void startWithMainMenu() override;
+  void startWithChampionships() override;
 
   void onCreate() override;
   void onStart() override;

@@ -23,6 +23,8 @@ class CareerHook {
   virtual eng::Vec2 userRouteAreaYards() const { return {5.0f, 12.0f}; }
   // Chance that the user's receiver wins a contested pass, by the pass skill.
   virtual float userCatchProbability() const { return 0.85f; }
+  // The user's kick skill level, 0..5.
+  virtual int userKickLevel() const { return 0; }
 
   // The game-over sequence, before the championship records the match: statistics,
   // rewards and achievements in their fixed order; returns the coins and fans earned. It

@@ -16,6 +16,7 @@ TipsHook& MatchHooks::tips() { return registeredOr<TipsHook>(); }
 SoundHook& MatchHooks::sound() { return registeredOr<SoundHook>(); }
 FieldMarkersHook& MatchHooks::fieldMarkers() { return registeredOr<FieldMarkersHook>(); }
 ScreensHook& MatchHooks::screens() { return registeredOr<ScreensHook>(); }
+MatchScreensHook& MatchHooks::matchScreens() { return registeredOr<MatchScreensHook>(); }
 // The career is already saved data; it needs no later part to answer.
 CareerHook& MatchHooks::career() { return registeredOr<CareerHook, SavedCareer>(); }
 CameraHook& MatchHooks::camera() { return registeredOr<CameraHook>(); }
@@ -26,6 +27,7 @@ void MatchHooks::clear() {
   HookSlot<SoundHook>::registered = nullptr;
   HookSlot<FieldMarkersHook>::registered = nullptr;
   HookSlot<ScreensHook>::registered = nullptr;
+  HookSlot<MatchScreensHook>::registered = nullptr;
   HookSlot<CareerHook>::registered = nullptr;
   HookSlot<CameraHook>::registered = nullptr;
 }

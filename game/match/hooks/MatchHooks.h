@@ -7,6 +7,7 @@
 #include "game/match/hooks/CameraHook.h"
 #include "game/match/hooks/CareerHook.h"
 #include "game/match/hooks/FieldMarkersHook.h"
+#include "game/match/hooks/MatchScreensHook.h"
 #include "game/match/hooks/ScreensHook.h"
 #include "game/match/hooks/ScoreBoardHook.h"
 #include "game/match/hooks/SoundHook.h"
@@ -32,6 +33,7 @@ class MatchHooks {
   static SoundHook& sound();
   static FieldMarkersHook& fieldMarkers();
   static ScreensHook& screens();
+  static MatchScreensHook& matchScreens();
   static CareerHook& career();
   static CameraHook& camera();
 

@@ -1,6 +1,6 @@
 #pragma once
-// The tips the rules ask for, and the tips display they go to. The default display does
-// nothing and never locks the input.
+// The tips the rules ask for, the control hints, and the tips display they go to. The
+// default display does nothing and never locks the input.
 #include <cstdint>
 
 namespace game {
@@ -31,6 +31,13 @@ enum class TipType : std::int32_t {
   OP_FLICK_TO_KICK,
   OP_TAP_TO_KICKOFF,
 };
+inline constexpr int TIP_TYPE_COUNT = 23;
+static_assert(static_cast<int>(TipType::OP_TAP_TO_KICKOFF) + 1 == TIP_TYPE_COUNT);
+
+// The controls the hints animate.
+enum class OperationHintType : std::int32_t { JUKE = 0, SPIN, TACKLE, STEER, FLICK, CHANGE_FORMATION };
+inline constexpr int OPERATION_HINT_COUNT = 6;
+static_assert(static_cast<int>(OperationHintType::CHANGE_FORMATION) + 1 == OPERATION_HINT_COUNT);
 
 class TipsHook {
  public:
@@ -39,7 +46,11 @@ class TipsHook {
   virtual void showTip(TipType /*type*/) {}
   // Replaces the picture tip showing now.
   virtual void forceShowTip(TipType /*type*/) {}
+  // Every tip showing ends early with its fade-out.
+  virtual void hideTips() {}
   virtual bool isLockInput() const { return false; }
+  virtual void playerHint(OperationHintType /*type*/) {}
+  virtual void stopHint(OperationHintType /*type*/) {}
 };
 
 }  // namespace game

@@ -26,6 +26,19 @@ TEST(OptionsTest, RefusesWhatItCannotHonour) {
       {{"--headless", "--season", "--team", "16"}, "--team needs a team number from 0 to 15, not '16'"},
       {{"--headless", "--season", "--team", "1.5"}, "--team needs a team number from 0 to 15, not '1.5'"},
       {{"--team"}, "--team needs a value"},
+      {{"--headless", "--match", "--minutes", "4"}, "match lengths 3, 5 or 7"},
+      {{"--headless", "--match", "--mode", "cup"}, "--mode needs quick or championship"},
+      {{"--headless", "--match", "--opponent", "16"}, "from 0 to 15"},
+      {{"--headless", "--match", "--team", "3", "--opponent", "3"}, "--opponent must differ"},
+      {{"--headless", "--match", "--mode", "championship", "--opponent", "2"}, "the season decides"},
+      {{"--headless", "--match", "--report", "xml"}, "--report needs json"},
+      {{"--match", "--report", "json"}, "--report json needs --headless"},
+      {{"--headless", "--match", "--play"}, "--play needs the window"},
+      {{"--headless", "--minutes", "3"}, "go with --match"},
+      {{"--headless", "--match", "--replay", "f", "--seed", "2"}, "--replay takes the seed"},
+      {{"--headless", "--match", "--replay", "f", "--record", "g"}, "do not go together"},
+      {{"--headless", "--match", "--record", ""}, "--record needs a file name"},
+      {{"--headless", "--match", "--season"}, "--match goes without"},
       {{"--sideways"}, "unknown option '--sideways'"},
       {{"--gallery", "sideways"}, "--gallery shows 'menu' or 'match'"},
       {{"--headless", "--gallery"}, "--gallery needs a window"},
@@ -49,6 +62,16 @@ TEST(OptionsTest, TakesTheWholeRangeOfSeedsAndFrames) {
   ASSERT_EQ(season.error, "");
   EXPECT_EQ(season.options.team, 15);
   EXPECT_EQ(season.options.dataDir, "/tmp/x");
+  const ParseResult match = parseOptions({"--headless", "--match", "--team", "2", "--opponent", "9", "--minutes", "5",
+                                          "--mode", "championship", "--ai-vs-ai", "--report", "json"});
+  EXPECT_NE(match.error, "");  // a championship's opponent is the season's
+  const ParseResult quick = parseOptions({"--headless", "--match", "--team", "2", "--opponent", "9", "--minutes", "7",
+                                          "--ai-vs-ai", "--report", "json", "--record", "m.rec"});
+  ASSERT_EQ(quick.error, "");
+  EXPECT_TRUE(quick.options.match && quick.options.aiVsAi && quick.options.reportJson);
+  EXPECT_EQ(quick.options.opponent, 9);
+  EXPECT_EQ(quick.options.minutes, 7.0f);
+  EXPECT_EQ(quick.options.record, "m.rec");
 }
 
 TEST(OptionsTest, TheGalleryInAnySizeOfWindow) {

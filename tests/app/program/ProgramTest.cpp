@@ -144,4 +144,40 @@ TEST_F(ProgramTest, AScreenshotRunEndsCleanly) {
   EXPECT_TRUE(std::filesystem::exists(png));
 }
 
+// A match left after a few plays, recorded headless, played back headless and in the
+// window: the same event log each time.
+TEST_F(ProgramTest, ARecordedMatchPlaysBackTheSameHeadlessAndInTheWindow) {
+  const std::string recording = folder() + "/match.rec";
+  const ChildOutcome recorded = runProgram({"--headless", "--match", "--seed", "4", "--frames", "600", "--record",
+                                            recording, "--data-dir", folder()});
+  ASSERT_TRUE(recorded.exitedWith(0)) << recorded.describe();
+  const auto finalLine = [](const std::string& out) {
+    const std::size_t at = out.find("Final:");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+  };
+  ASSERT_TRUE(has(finalLine(recorded.out), "event log")) << recorded.out;
+  const ChildOutcome headless = runProgram({"--headless", "--match", "--replay", recording});
+  EXPECT_TRUE(headless.exitedWith(0)) << headless.describe();
+  EXPECT_EQ(finalLine(headless.out), finalLine(recorded.out));
+  const ChildOutcome window =
+      runProgram({"--match", "--replay", recording}, ProgramEnvironment{{}, {{"SDL_VIDEODRIVER", "offscreen"}}});
+  if (has(window.err, "no window could be opened")) GTEST_SKIP() << "no GL driver here: " << window.err;
+  EXPECT_TRUE(window.exitedWith(0)) << window.describe();
+  EXPECT_EQ(finalLine(window.out), finalLine(recorded.out));
+}
+
+TEST_F(ProgramTest, AHeadlessMatchReportsAsJson) {
+  const std::string recording = folder() + "/match.rec";
+  ASSERT_TRUE(runProgram({"--headless", "--match", "--frames", "600", "--record", recording, "--data-dir", folder()})
+                  .exitedWith(0));
+  const ChildOutcome run = runProgram({"--headless", "--match", "--replay", recording, "--report", "json"});
+  ASSERT_TRUE(run.exitedWith(0)) << run.describe();
+  for (const char* key : {"\"options\"", "\"score\"", "\"playsByOutcome\"", "\"touchdowns\"", "\"fieldGoals\"",
+                          "\"extraPoints\"", "\"twoPointTries\"", "\"safeties\"", "\"turnovers\"", "\"tackles\"",
+                          "\"passes\"", "\"yards\"", "\"frames\"", "\"stuckPlays\"", "\"eventLogHash\""})
+    EXPECT_TRUE(has(run.out, key)) << key << " in " << run.out;
+  EXPECT_EQ(run.out.find("Final:"), std::string::npos);
+  EXPECT_EQ(run.out.front(), '{');
+}
+
 }  // namespace

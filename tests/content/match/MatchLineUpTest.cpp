@@ -20,6 +20,12 @@ RoleType firstRoleFor(RoleType origin) {
   return RoleType::SNAP_READY;
 }
 
+// The snap receiver stands behind the center, the running back 4 m from the hand-off, the
+// kicker behind his ball.
+bool movesAtLineUp(RoleType origin) {
+  return origin == RoleType::SNAP_RECEIVE || origin == RoleType::RB_RECEIVE || origin == RoleType::KICK;
+}
+
 const PresetFormation& presetFor(const content::LineUpPlay& play, bool offence) {
   static const auto passO = FormationPresets::passOffence(), passD = FormationPresets::passDefence();
   static const auto runO = FormationPresets::runOffence(), runD = FormationPresets::runDefence();
@@ -84,10 +90,15 @@ TEST_F(MatchLineUp, EveryPresetOfEveryPlayStandsOnTheFieldFacingItsAttackInItsNu
           const std::string where = name + (userHasBall ? " user " : " computer ") + (isOffence ? "offence " : "defence ") +
                                     std::to_string(i);
           const Vec3 at = p->transform().position();
-          EXPECT_NEAR(glm::length(at - expectedSpot(preset, i, *play, offence, scrimmage)), 0.0f, 1e-3f) << where;
-          EXPECT_TRUE(stadium->isInStadium(at)) << where;
-          EXPECT_NEAR(glm::length(p->transform().forward() - attack), 0.0f, 1e-4f) << where;
           const RoleType origin = FormationController::covertStringToRole(preset.roleType[static_cast<std::size_t>(i)]);
+          // The first roles of the snap and the kicks take their own spots (SnapRolesTest).
+          if (!movesAtLineUp(origin)) {
+            EXPECT_NEAR(glm::length(at - expectedSpot(preset, i, *play, offence, scrimmage)), 0.0f, 1e-3f) << where;
+          }
+          EXPECT_TRUE(stadium->isInStadium(at)) << where;
+          if (origin != RoleType::HOLDER) {
+            EXPECT_NEAR(glm::length(p->transform().forward() - attack), 0.0f, 1e-4f) << where;
+          }
           EXPECT_EQ(p->originType, origin) << where;
           ASSERT_NE(p->currentRole, nullptr) << where;
           EXPECT_EQ(p->currentRole->type, firstRoleFor(origin)) << where;

@@ -1,5 +1,5 @@
 #pragma once
-// The match scene as the game builds it, on the headless engine.
+// The match scene as the game builds it, on the headless engine, with both teams made.
 #include <gtest/gtest.h>
 
 #include "content/match/MatchScene.h"
@@ -24,6 +24,8 @@ class MatchSceneFixture : public ::testing::Test {
     harness.loadScene(content::kMatchScene, [](eng::Scene& s) { content::buildMatchScene(s); });
     stadium = Stadium::instance;
     ASSERT_NE(stadium, nullptr);
+    // As the prepare screen's tap would; with both teams there the match does not start.
+    stadium->createTeams();
     blue = stadium->blueTeam;
     red = stadium->redTeam;
   }

@@ -3,6 +3,9 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "game/match/MatchField.h"
+#include "game/match/states/StadiumStates.h"
+#include "game/progress/GameData.h"
+#include "game/progress/GameItem.h"
 #include "tests/game/match/MatchFixture.h"
 
 namespace testing_match {
@@ -125,7 +128,9 @@ TEST_F(StadiumRules, PauseDuringSlowMotionResumesInSlowMotion) {
 class RecordingScreens : public ScreensHook {
  public:
   void startWithTeamVersus() override { ++teamVersus; }
+  void fadeToNextScene(int level) override { fades.push_back(level); }
   int teamVersus = 0;
+  std::vector<int> fades;
 };
 
 class CountingState : public State<Stadium> {
@@ -139,22 +144,19 @@ class CountingState : public State<Stadium> {
 TEST_F(StadiumRules, RestartOpensTheMatchUpScreenThroughTheMainMenuState) {
   RecordingScreens screens;
   const HookRegistration<ScreensHook> registration(screens);
-  CountingState toMenu;
-  stadium->toMainMenuState = &toMenu;
   stadium->restart();
   EXPECT_EQ(screens.teamVersus, 1);
-  EXPECT_TRUE(stadium->stateMachine.isInState(&toMenu));
+  EXPECT_EQ(screens.fades, (std::vector<int>{0}));
+  EXPECT_TRUE(stadium->stateMachine.isInState(StadiumToMainMenuState::getInstance()));
+  EXPECT_EQ(stadium->currentStateText, "State: To Main Menu");
 }
 
 TEST_F(StadiumRules, FirstStateByMode) {
-  CountingState coinToss, prepare;
-  stadium->coinTossState = &coinToss;
-  stadium->prepareState = &prepare;
   stadium->initState();
-  EXPECT_TRUE(stadium->stateMachine.isInState(&prepare));
+  EXPECT_TRUE(stadium->stateMachine.isInState(StadiumPrepareState::getInstance()));
   GameController::gameMode = GameMode::CHAMPIONSHIPS_KNOCK_OUT;
   stadium->initState();
-  EXPECT_TRUE(stadium->stateMachine.isInState(&coinToss));
+  EXPECT_TRUE(stadium->stateMachine.isInState(StadiumGuessCoinState::getInstance()));
 }
 
 TEST_F(StadiumRules, ScreenChangesAndPlayMessagesReachTheStatesUnlessDemo) {
@@ -222,6 +224,32 @@ TEST_F(StadiumRules, ComputerPlayChoice) {
   EXPECT_TRUE(sawRun && sawPass);
   stadium->gameStep = GameStep::EXTRA_POINT;
   EXPECT_EQ(red->decisionOffensiveType(), OffensiveType::FIELD_GOAL);
+}
+
+}  // namespace
+}  // namespace testing_match
+
+namespace testing_match {
+namespace {
+
+class ChangingScreens : public ScreensHook {
+ public:
+  bool isChanging() const override { return changing; }
+  bool changing = true;
+};
+
+TEST_F(StadiumRules, ItsStartReadsTheHostAndTheSavedDataAndItsFramesEndSlowMotionWhateverRuns) {
+  EXPECT_TRUE(GameController::isInit);
+  EXPECT_TRUE(GameData::isInit);
+  // A screen change holds the match states back, but not the item timers.
+  ChangingScreens screens;
+  MatchHooks::setScreens(&screens);
+  GameData::itemCountList[static_cast<std::size_t>(GameItem::Type::SLOW_MOTION)] = 1;
+  GameItem::useItem(GameItem::Type::SLOW_MOTION);
+  ASSERT_EQ(eng::Time::timeScale(), TimeScale::kSlowMotion);
+  harness.runFor(GameItem::TIME_SLOW_MOTION + 0.2);
+  EXPECT_FALSE(GameItem::isItemUsing(GameItem::Type::SLOW_MOTION));
+  EXPECT_EQ(eng::Time::timeScale(), 1.0f);
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ TEST_F(RolePool, ClearingDropsOnlyTheFreeRoles) {
 // The game's own mapping: every type is served, by its class or by the stand-in.
 TEST(RoleCatalogue, EveryRoleTypeResolvesAndOnlyTheListedOnesStandIn) {
   const std::set<RoleType> written{RoleType::WAIT, RoleType::HAPPY, RoleType::SAD, RoleType::TOUCH_DOWN_HAPPY,
-                                   RoleType::WALK_AROUND, RoleType::TRIP, RoleType::MOVE_TO_POS};
+                                   RoleType::WALK_AROUND, RoleType::TRIP, RoleType::MOVE_TO_POS,
+                                   RoleType::SNAP_READY, RoleType::CENTER, RoleType::SNAP_RECEIVE,
+                                   RoleType::RB_RECEIVE, RoleType::HOLDER, RoleType::KICK};
   for (int i = 0; i < BaseRole::ROLE_COUNT; ++i) {
     const auto type = static_cast<RoleType>(i);
     std::unique_ptr<BaseRole> role = RoleFactory::buildRole(type);

@@ -1,0 +1,122 @@
+#pragma once
+// The match scene as a match starts in it (the stand-in screens, no teams yet), driven by
+// presses and keys as a person would give them, with the sounds the match asks for
+// recorded.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "content/match/MatchScene.h"
+#include "engine/backends/headless/Harness.h"
+#include "engine/base/Time.h"
+#include "game/core/GameController.h"
+#include "game/core/TimeScale.h"
+#include "game/match/Stadium.h"
+#include "game/match/hooks/MatchHooks.h"
+#include "game/match/states/StadiumStates.h"
+#include "game/players/RoleFactory.h"
+#include "game/progress/GameData.h"
+#include "game/progress/PreferenceStore.h"
+#include "game/screens/standin/StandInMatchScreens.h"
+#include "game/team/FormationController.h"
+#include "game/team/Team.h"
+
+namespace testing_match_flow {
+
+using namespace game;
+
+class HeardSounds : public SoundHook {
+ public:
+  void playSound(AudioName name) override { played.push_back(name); }
+  bool heard(AudioName name) const {
+    for (AudioName n : played)
+      if (n == name) return true;
+    return false;
+  }
+  std::vector<AudioName> played;
+};
+
+class MatchFlowFixture : public ::testing::Test {
+ protected:
+  // The scene loads in SetUp unless a test asks for its own settings first.
+  void SetUp() override {
+    GameController::resetSettings();
+    TimeScale::reset();
+    FormationController::resetAll();
+    PreferenceStore::setFilePath("");
+    GameController::userOpponetTeam = TeamName::Team09;
+  }
+  void TearDown() override {
+    RoleFactory::setRoleMaker(nullptr);
+    MatchHooks::clear();
+    TimeScale::reset();
+  }
+
+  void load() {
+    harness.loadScene(content::kMatchScene, [](eng::Scene& s) { content::buildMatchScene(s); });
+    stadium = Stadium::instance;
+    ASSERT_NE(stadium, nullptr);
+    screens = dynamic_cast<StandInMatchScreens*>(&MatchHooks::matchScreens());
+    ASSERT_NE(screens, nullptr);
+    MatchHooks::setSound(&sounds);
+  }
+
+  bool inState(const State<Stadium>* s) const { return stadium->stateMachine.isInState(s); }
+
+  // Frames run until `done` holds, at most `seconds` of game time.
+  bool runUntil(const std::function<bool()>& done, double seconds) {
+    return harness.runUntil(done, static_cast<std::uint64_t>(seconds * 60.0) + 1);
+  }
+  bool waitForState(const State<Stadium>* s, double seconds = 30.0) {
+    return runUntil([&] { return inState(s); }, seconds);
+  }
+  void waitForTheCurtain() { runUntil([&] { return !screens->isChanging(); }, 5.0); }
+
+  std::uint64_t nextFrame() const { return eng::Time::frameCount() + 1; }
+  void tapAt(eng::Vec2 at) {
+    harness.input().tap(nextFrame(), at);
+    harness.step(2);
+  }
+  void tapButton(MatchButton button) {
+    const std::optional<eng::Rect> r = screens->buttonRect(button);
+    ASSERT_TRUE(r) << "button " << static_cast<int>(button) << " is not shown";
+    tapAt({r->x + r->width * 0.5f, r->y + r->height * 0.5f});
+  }
+  void tapTheField() { tapAt({400.0f, 240.0f}); }
+  void pressKey(eng::Key key) {
+    harness.input().keyPress(nextFrame(), key);
+    harness.step(2);
+  }
+  // A flick straight up the screen.
+  void flickUp() {
+    harness.input().swipe(nextFrame(), {400, 120}, {400, 300}, 5);
+    harness.step(8);
+  }
+
+  // A quick match from the prepare screen to its opening kick-off being snapped.
+  void toOpeningKickOff() {
+    waitForTheCurtain();
+    tapButton(MatchButton::PREPARE_PLAY);
+    ASSERT_TRUE(inState(StadiumSnapState::getInstance()));
+    waitForTheCurtain();
+  }
+  void toLivePlay() {
+    tapTheField();
+    ASSERT_TRUE(waitForState(StadiumGameOnState::getInstance(), 3.0));
+  }
+  // From the end of a down to the next line-up.
+  void nextDown() {
+    ASSERT_TRUE(waitForState(StadiumEndDownState::getInstance(), 60.0));
+    harness.runFor(StadiumEndDownState::READY_TOUCH_WAIT + 0.1);
+    tapTheField();
+    waitForTheCurtain();
+  }
+
+  eng::Harness harness;
+  HeardSounds sounds;
+  Stadium* stadium = nullptr;
+  StandInMatchScreens* screens = nullptr;
+};
+
+}  // namespace testing_match_flow
