@@ -10,10 +10,10 @@
 #include "engine/scene/Engine.h"
 #include "game/championship/ChampionshipsController.h"
 #include "game/control/Autopilot.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/core/MathHelper.h"
 #include "game/match/Stadium.h"
-#include "game/match/states/StadiumStates.h"
+#include "game/match/hooks/MatchHooks.h"
 #include "game/progress/DataFolder.h"
 #include "game/progress/GameData.h"
 #include "game/progress/PreferenceFormat.h"
@@ -177,9 +177,10 @@ bool MatchSession::step() {
   if (stopped_) return false;
   engine_->frame();
   ++frames_;
-  const game::Stadium* stadium = game::Stadium::instance;
   const game::MatchLog* matchLog = log();
-  if (stadium && stadium->stateMachine.isInState(game::StadiumToMainMenuState::getInstance())) {
+  // Leaving the match is leaving its scene (from the game over, the pause, or before the
+  // first kick-off).
+  if (game::MatchHooks::screens().sceneFadingTo()) {
     left_ = true;
   } else if (matchLog && matchLog->totals().stuckPlays > 0) {
     problem_ = "a play got stuck";

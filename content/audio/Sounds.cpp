@@ -1,5 +1,6 @@
 #include "content/audio/Sounds.h"
 
+#include <map>
 #include <string>
 
 #include "content/audio/SoundMakers.h"
@@ -64,7 +65,13 @@ std::shared_ptr<eng::AudioClip> makeSound(std::string_view name) {
     eng::Log::warning("no sound named '" + std::string(name) + "'");
     return nullptr;
   }
-  return synth::makeClip(std::string(name), e->make());
+  // A clip never changes once made: each is synthesised once a process, however often a
+  // scene asks for it again (every visit to the match scene loads the sounds).
+  static std::map<std::string, std::shared_ptr<eng::AudioClip>, std::less<>> made;
+  if (auto it = made.find(name); it != made.end()) return it->second;
+  auto clip = synth::makeClip(std::string(name), e->make());
+  made.emplace(std::string(name), clip);
+  return clip;
 }
 
 void registerSounds(eng::Resources& resources) {

@@ -17,6 +17,8 @@
 #include "game/progress/GameItem.h"
 #include "game/progress/PreferenceStore.h"
 #include "game/progress/SaveHealth.h"
+#include "game/match/MessageDispatcher.h"
+#include "game/match/states/StadiumStates.h"
 #include "game/team/FormationController.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/MyButton.h"
@@ -39,6 +41,8 @@ void resetProcessState() {
   GameItem::reset();
   TimeScale::reset();
   MatchHooks::clear();
+  MessageDispatcher::setObserver(nullptr);
+  StadiumSnapState::hasOnceDone = false;
   FormationController::resetAll();
   // The game's own role classes, no free roles, no waiting players.
   RoleFactory::setRoleMaker(nullptr);

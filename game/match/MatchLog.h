@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/core/GameTypes.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/core/MonoInstance.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "engine/scene/Transform.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/match/Stadium.h"
 #include "game/players/Player.h"
 #include "game/team/Team.h"

@@ -42,8 +42,8 @@ eng::Vec2 cornerOffset(eng::Vec2 previous, eng::Vec2 point, eng::Vec2 next, floa
 bool PathLine::buildMesh() {
   lineSideVerticals.clear();
   veticalIndexs.clear();
-  std::vector<eng::Vec2> p;
-  p.reserve(linePoints.size());
+  std::vector<eng::Vec2>& p = distinctPoints_;
+  p.clear();
   for (const eng::Vec2& point : linePoints)
     if (p.empty() || glm::distance(p.back(), point) > kSamePoint) p.push_back(point);
   if (p.size() < 2) {
@@ -83,21 +83,37 @@ bool PathLine::buildMesh() {
   return true;
 }
 
-void PathLine::onStart() {
+void PathLine::onStart() { refreshMesh(); }
+
+void PathLine::onLateUpdate(float /*deltaTime*/) {
+  if (!redraw_) return;
+  redraw_ = false;
+  refreshMesh();
+}
+
+void PathLine::refreshMesh() {
   auto* renderer = object().getComponent<eng::MeshRenderer>();
   if (!renderer) {
     eng::Log::warning("PathLine on '" + object().name() + "' has no mesh renderer to draw into");
     return;
   }
-  auto mesh = std::make_shared<eng::Mesh>();
-  mesh->name = "pathLine";
+  std::shared_ptr<eng::Mesh> mesh = renderer->mesh();
+  const bool fresh = !mesh;
+  if (fresh) {
+    mesh = std::make_shared<eng::Mesh>();
+    mesh->name = "pathLine";
+  }
   if (buildMesh()) {
-    mesh->positions = lineSideVerticals;
+    mesh->positions.assign(lineSideVerticals.begin(), lineSideVerticals.end());
     mesh->normals.assign(lineSideVerticals.size(), eng::kUp);
-    mesh->indices = veticalIndexs;
+    mesh->indices.assign(veticalIndexs.begin(), veticalIndexs.end());
+  } else {
+    mesh->positions.clear();
+    mesh->normals.clear();
+    mesh->indices.clear();
   }
   mesh->markChanged();
-  renderer->setMesh(std::move(mesh));
+  if (fresh) renderer->setMesh(std::move(mesh));
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // A route drawn on the field before the snap: a flat band along the route's points with an
-// arrow or a shield at its end. The mesh is built once, when the line object starts, into
-// the mesh renderer on the same object; it lies on the ground (y = 0) of the line's space.
+// arrow or a shield at its end. The mesh is built when the line object starts (and again
+// when the line is drawn anew), into the mesh renderer on the same object; it lies on the
+// ground (y = 0) of the line's space.
 #include <cstdint>
 #include <vector>
 
@@ -32,8 +33,19 @@ class PathLine : public eng::Component {
   // Fills the two lists from the points. Points repeating the one before are skipped; false
   // (with both lists empty) when fewer than two different points are left.
   bool buildMesh();
+  // The points (or the head) changed: the mesh is built again late in this frame, into the
+  // renderer's mesh with its lists reused.
+  void redraw() { redraw_ = true; }
 
   void onStart() override;
+  void onLateUpdate(float deltaTime) override;
+
+ private:
+  void refreshMesh();
+
+  bool redraw_ = false;
+  // The points without repeats, kept between builds.
+  std::vector<eng::Vec2> distinctPoints_;
 };
 
 }  // namespace game

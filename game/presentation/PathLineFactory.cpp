@@ -8,6 +8,15 @@
 namespace game {
 
 PathLine* PathLineFactory::createPath(const std::vector<eng::Vec2>& points) {
+  for (eng::Transform* child : transform().children()) {
+    eng::Object& hidden = child->object();
+    PathLine* path = hidden.activeSelf() ? nullptr : hidden.getComponent<PathLine>();
+    if (!path) continue;
+    hidden.setActive(true);
+    path->linePoints = points;
+    path->redraw();
+    return path;
+  }
   eng::Object* line = eng::instantiate(prefabLine, &object());
   PathLine* path = line ? line->getComponent<PathLine>() : nullptr;
   if (!path) {
@@ -20,7 +29,7 @@ PathLine* PathLineFactory::createPath(const std::vector<eng::Vec2>& points) {
 }
 
 void PathLineFactory::clear() {
-  for (eng::Transform* child : transform().children()) child->object().destroy();
+  for (eng::Transform* child : transform().children()) child->object().setActive(false);
 }
 
 }  // namespace game

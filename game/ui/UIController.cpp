@@ -227,6 +227,11 @@ void UIController::fadeToNextScene(int nextLevel) {
   GameController::hideFeatureView();
 }
 
+std::optional<int> UIController::sceneFadingTo() const {
+  if (!isFadeToNextScene) return std::nullopt;
+  return GameController::nextLevel;
+}
+
 void UIController::onUpdate(float deltaTime) {
   if (isFadeToNextScene) {
     if (sceneLoadAsked_) return;

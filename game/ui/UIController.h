@@ -69,6 +69,7 @@ class UIController : public MonoInstance<UIController>, public ScreensHook {
   void initUI(UIBase* ui, UIChangeType changeType);
   // Curtain down, headers out, then the loading scene, which loads scene `nextLevel`.
   void fadeToNextScene(int nextLevel) override;
+  std::optional<int> sceneFadingTo() const override;
   void registerEventListener(UIChangeEvenBase* listener) override { eventListener = listener; }
   // Clears the listener if it is this one.
   void unregisterEventListener(const UIChangeEvenBase* listener) override;

@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/LayerGetter.h"
 #include "game/core/MathHelper.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/match/Stadium.h"
 #include "game/match/ball/DontGoThroughThings.h"
 

@@ -5,7 +5,7 @@
 // carried or guided by hands; and it sets the look of its trails by whose pass it is.
 #include "engine/base/Math.h"
 #include "game/core/MonoInstance.h"
-#include "game/core/Rect.h"
+#include "engine/base/Rect.h"
 
 namespace eng {
 class Collider;
@@ -33,7 +33,7 @@ class BallState : public MonoInstance<BallState> {
   bool hasSendMessage = false;
   eng::TrailRenderer* tail1 = nullptr;
   eng::TrailRenderer* tail2 = nullptr;
-  Rect boundryForBall{-24.4f, -57.5f, 48.8f, 115.0f};
+  eng::Rect boundryForBall{-24.4f, -57.5f, 48.8f, 115.0f};
   float underGroudStartTime = 0.0f;
 
   // The registered ball, or null (logged when asked for one that is missing).

@@ -1,6 +1,6 @@
 // The breaks of a match: the pause, half time, and the way back to the menu.
 #include "game/control/PointerInput.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/match/states/StadiumStates.h"

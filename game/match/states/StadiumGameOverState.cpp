@@ -4,7 +4,7 @@
 
 #include "game/championship/ChampionshipsController.h"
 #include "game/control/PointerInput.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/core/Telegram.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"

@@ -1,7 +1,7 @@
 // The match before its first snap: the coin toss of a championship match and the prepare
 // screen.
 #include "game/control/PointerInput.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/match/states/StadiumStates.h"

@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/core/Telegram.h"
 #include "game/match/Stadium.h"
 #include "game/match/ball/BallState.h"

@@ -5,7 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/core/Telegram.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"

@@ -11,7 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/core/MathHelper.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/match/MatchField.h"
 #include "game/match/Stadium.h"
 #include "game/match/ball/BallState.h"

@@ -4,7 +4,7 @@
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "game/control/PointerInput.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/core/MathHelper.h"
 #include "game/match/MatchProgressStore.h"
 #include "game/match/Stadium.h"
@@ -83,13 +83,13 @@ std::string_view StandInMatchScreens::screenName(MatchScreen screen) {
 }
 
 void StandInMatchScreens::onCreate() {
-  MatchHooks::setScreens(this);
-  MatchHooks::setMatchScreens(this);
+  screensHook_.emplace(static_cast<ScreensHook&>(*this));
+  matchScreensHook_.emplace(static_cast<MatchScreensHook&>(*this));
 }
 
 void StandInMatchScreens::onDestroy() {
-  if (&MatchHooks::screens() == this) MatchHooks::setScreens(nullptr);
-  if (&MatchHooks::matchScreens() == this) MatchHooks::setMatchScreens(nullptr);
+  screensHook_.reset();
+  matchScreensHook_.reset();
 }
 
 void StandInMatchScreens::unregisterEventListener(const UIChangeEvenBase* listener) {

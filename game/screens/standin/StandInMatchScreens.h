@@ -14,8 +14,7 @@
 #include "engine/base/Rect.h"
 #include "engine/input/InputTypes.h"
 #include "engine/scene/Component.h"
-#include "game/match/hooks/MatchScreensHook.h"
-#include "game/match/hooks/ScreensHook.h"
+#include "game/match/hooks/MatchHooks.h"
 
 namespace game {
 
@@ -47,6 +46,7 @@ class StandInMatchScreens : public eng::Component, public ScreensHook, public Ma
   void startWithMainMenu() override { startScreen_ = StartScreen::MAIN_MENU; }
   void startWithChampionships() override { startScreen_ = StartScreen::CHAMPIONSHIPS; }
   void fadeToNextScene(int nextLevel) override { requestedScene_ = nextLevel; }
+  std::optional<int> sceneFadingTo() const override { return requestedScene_; }
   void registerEventListener(UIChangeEvenBase* listener) override { listener_ = listener; }
   void unregisterEventListener(const UIChangeEvenBase* listener) override;
 
@@ -71,7 +71,6 @@ class StandInMatchScreens : public eng::Component, public ScreensHook, public Ma
   // --- what the runner and the labels read ---
   bool isButtonVisible(MatchButton button) const;
   StartScreen startScreen() const { return startScreen_; }
-  std::optional<int> requestedScene() const { return requestedScene_; }
   std::optional<int> gameOverDialog() const { return dialog_; }
   OperationType playingOperation() const { return operation_; }
   CoinStage coinStage() const { return coinStage_; }
@@ -115,6 +114,8 @@ class StandInMatchScreens : public eng::Component, public ScreensHook, public Ma
   OperationType operation_ = OperationType::NULL_TYPE;
   bool slowMotionHidden_ = false;
   bool isCountingRewards_ = false;
+  std::optional<HookRegistration<ScreensHook>> screensHook_;
+  std::optional<HookRegistration<MatchScreensHook>> matchScreensHook_;
 };
 
 }  // namespace game

@@ -20,11 +20,9 @@ void setText(eng::ScreenText* t, const std::string& text) {
 }
 }  // namespace
 
-void StandInScreenLabels::onCreate() { MatchHooks::setScoreBoard(this); }
+void StandInScreenLabels::onCreate() { scoreBoardHook_.emplace(*this); }
 
-void StandInScreenLabels::onDestroy() {
-  if (&MatchHooks::scoreBoard() == this) MatchHooks::setScoreBoard(nullptr);
-}
+void StandInScreenLabels::onDestroy() { scoreBoardHook_.reset(); }
 
 void StandInScreenLabels::updateScore(bool /*isUser*/, int /*scoreAdd*/) { scoreDirty_ = true; }
 

@@ -4,11 +4,12 @@
 // tip, and each visible button as a text where it can be clicked, with its key. It is also
 // the match header the rules report the score and the clock to.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/match/hooks/MatchScreensHook.h"
+#include "game/match/hooks/MatchHooks.h"
 #include "game/match/hooks/ScoreBoardHook.h"
 
 namespace eng {
@@ -56,6 +57,7 @@ class StandInScreenLabels : public eng::Component, public ScoreBoardHook {
   std::string shownState_;
   MatchScreen shownScreen_ = MatchScreen::NONE;
   int shownTip_ = -2;
+  std::optional<HookRegistration<ScoreBoardHook>> scoreBoardHook_;
 };
 
 }  // namespace game

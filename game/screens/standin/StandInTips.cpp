@@ -1,15 +1,13 @@
 #include "game/screens/standin/StandInTips.h"
 
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/match/hooks/MatchHooks.h"
 
 namespace game {
 
-void StandInTips::onCreate() { MatchHooks::setTips(this); }
+void StandInTips::onCreate() { tipsHook_.emplace(*this); }
 
-void StandInTips::onDestroy() {
-  if (&MatchHooks::tips() == this) MatchHooks::setTips(nullptr);
-}
+void StandInTips::onDestroy() { tipsHook_.reset(); }
 
 void StandInTips::showTip(TipType type) {
   if (type == TipType::NULL_TYPE) return;

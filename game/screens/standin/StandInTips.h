@@ -2,10 +2,11 @@
 // A stand-in for the tips display: it remembers the last tip asked for (the labels show its
 // text), and runs the count-down picture, which locks the input for its 4 s and then tells
 // the match controller it is over.
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/Component.h"
-#include "game/match/hooks/TipsHook.h"
+#include "game/match/hooks/MatchHooks.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ class StandInTips : public eng::Component, public TipsHook {
   TipType lastTip_ = TipType::NULL_TYPE;
   float tipLeft_ = 0.0f;
   float countDownLeft_ = 0.0f;
+  std::optional<HookRegistration<TipsHook>> tipsHook_;
 };
 
 }  // namespace game

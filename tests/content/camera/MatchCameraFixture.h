@@ -12,6 +12,7 @@
 #include "game/match/hooks/MatchHooks.h"
 #include "game/players/Player.h"
 #include "game/presentation/CameraController.h"
+#include "game/progress/GameData.h"
 #include "game/presentation/CameraFlyFollow.h"
 #include "game/team/Team.h"
 #include "tests/support/FreshProcess.h"
@@ -33,6 +34,8 @@ class MatchCameraFixture : public ::testing::Test {
       stadium->currentCtrlTeam = blue;
       runner->team = blue;
     });
+    // The stadium read the saved data as a first launch has it: past the tutorial here.
+    game::GameData::isInTutorial = false;
     camera->changeTarget(*runner);
   }
 

@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Object.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/match/MatchField.h"
 #include "game/match/ball/BallState.h"
 #include "tests/content/match/MatchSceneFixture.h"

@@ -5,22 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "content/match/MatchScene.h"
 #include "engine/backends/headless/Harness.h"
 #include "engine/base/Time.h"
-#include "game/core/GameController.h"
-#include "game/core/TimeScale.h"
+#include "game/host/GameController.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/match/states/StadiumStates.h"
-#include "game/players/RoleFactory.h"
 #include "game/progress/GameData.h"
-#include "game/progress/PreferenceStore.h"
 #include "game/screens/standin/StandInMatchScreens.h"
-#include "game/team/FormationController.h"
 #include "game/team/Team.h"
+#include "tests/support/FreshProcess.h"
 
 namespace testing_match_flow {
 
@@ -39,27 +37,16 @@ class HeardSounds : public SoundHook {
 
 class MatchFlowFixture : public ::testing::Test {
  protected:
-  // The scene loads in SetUp unless a test asks for its own settings first.
-  void SetUp() override {
-    GameController::resetSettings();
-    TimeScale::reset();
-    FormationController::resetAll();
-    PreferenceStore::setFilePath("");
-    GameController::userOpponetTeam = TeamName::Team09;
-  }
-  void TearDown() override {
-    RoleFactory::setRoleMaker(nullptr);
-    MatchHooks::clear();
-    TimeScale::reset();
-  }
+  void SetUp() override { GameController::userOpponetTeam = TeamName::Team09; }
 
+  // Each test sets what it needs first.
   void load() {
     harness.loadScene(content::kMatchScene, [](eng::Scene& s) { content::buildMatchScene(s); });
     stadium = Stadium::instance;
     ASSERT_NE(stadium, nullptr);
     screens = dynamic_cast<StandInMatchScreens*>(&MatchHooks::matchScreens());
     ASSERT_NE(screens, nullptr);
-    MatchHooks::setSound(&sounds);
+    soundHook.emplace(sounds);
   }
 
   bool inState(const State<Stadium>* s) const { return stadium->stateMachine.isInState(s); }
@@ -113,8 +100,11 @@ class MatchFlowFixture : public ::testing::Test {
     waitForTheCurtain();
   }
 
+  game::testing::FreshProcess fresh;  // first, so it resets before and after everything below
   eng::Harness harness;
   HeardSounds sounds;
+  // Over the scene's own sound controller.
+  std::optional<HookRegistration<SoundHook>> soundHook;
   Stadium* stadium = nullptr;
   StandInMatchScreens* screens = nullptr;
 };

@@ -3,14 +3,16 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Object.h"
 #include "game/championship/ChampionshipsController.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/core/TimeScale.h"
 #include "game/match/GameDataProgressStore.h"
 #include "game/match/MatchProgressStore.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/players/PlayEndMessages.h"
 #include "game/players/Player.h"
 #include "game/players/roles/KickRoles.h"
 #include "game/players/roles/SnapRoles.h"
 #include "game/progress/GameItem.h"
+#include "game/team/FormationController.h"
 #include "tests/content/match/MatchFlowFixture.h"
 
 namespace testing_match_flow {

@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/match/ball/BallState.h"
 #include "game/players/Player.h"
 #include "game/players/roles/KickRoles.h"

@@ -47,8 +47,6 @@ class GameOver : public MatchFixture {
  protected:
   void SetUp() override {
     MatchFixture::SetUp();
-    MatchHooks::setCareer(&rewarding);
-    MatchHooks::setMatchScreens(&screens);
     GameData::init();
     career.team = GameData::userTeam;
   }
@@ -73,6 +71,8 @@ class GameOver : public MatchFixture {
 
   RewardingCareer rewarding;
   RecordingScreens screens;
+  HookRegistration<CareerHook> rewardingHook{rewarding};
+  HookRegistration<MatchScreensHook> screensHook{screens};
 };
 
 TEST_F(GameOver, TheCareerHearsFirstThenTheChampionshipRecordsAndTheSavedMatchGoes) {

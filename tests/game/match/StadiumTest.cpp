@@ -243,7 +243,7 @@ TEST_F(StadiumRules, ItsStartReadsTheHostAndTheSavedDataAndItsFramesEndSlowMotio
   EXPECT_TRUE(GameData::isInit);
   // A screen change holds the match states back, but not the item timers.
   ChangingScreens screens;
-  MatchHooks::setScreens(&screens);
+  const HookRegistration<ScreensHook> registration(screens);
   GameData::itemCountList[static_cast<std::size_t>(GameItem::Type::SLOW_MOTION)] = 1;
   GameItem::useItem(GameItem::Type::SLOW_MOTION);
   ASSERT_EQ(eng::Time::timeScale(), TimeScale::kSlowMotion);

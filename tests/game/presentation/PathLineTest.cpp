@@ -167,10 +167,18 @@ TEST(PathLineFactory, LinesAreMadeFromThePrefabDrawnOnStartAndCleared) {
 
   factory->clear();
   h.step(1);
-  EXPECT_TRUE(factory->transform().children().empty());
+  for (const eng::Transform* child : factory->transform().children()) EXPECT_FALSE(child->object().activeSelf());
+  // The next play's lines are the hidden ones drawn anew.
+  PathLine* c = factory->createPath({{2, 0}, {2, 3}});
+  EXPECT_TRUE(c == a || c == b);
+  c->headType = PathHeadType::ARROW;
+  h.step(1);
+  EXPECT_EQ(factory->transform().childCount(), 2);
+  EXPECT_EQ(c->object().getComponent<eng::MeshRenderer>()->mesh()->vertexCount(), 4u + PathLine::arrowHeadVerCount);
 
-  factory->prefabLine = "NoSuchLine";
-  EXPECT_EQ(factory->createPath({{0, 0}, {0, 5}}), nullptr);
+  auto* unmade = h.scene().createObject("unmade")->addComponent<game::PathLineFactory>();
+  unmade->prefabLine = "NoSuchLine";
+  EXPECT_EQ(unmade->createPath({{0, 0}, {0, 5}}), nullptr);
   EXPECT_TRUE(h.log().contains("NoSuchLine"));
 }
 
