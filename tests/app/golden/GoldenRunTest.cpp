@@ -91,4 +91,24 @@ TEST(GoldenRun, TheShowcaseForThreeHundredFrames) {
   EXPECT_EQ(eng::Random::drawCount(), kPinnedDraws) << "random draws" << kHowToUpdate;
 }
 
+// A short quick match from seed 1, the autopilot at the screens, on a career kept in memory:
+// everything `--headless --match` prints, the play lines and the event log's hash with it.
+TEST(GoldenRun, AShortQuickMatchFromSeedOne) {
+  game::resetProcessState();
+  app::Options options;
+  options.headless = true;
+  options.match = true;
+  options.seed = 1;
+  options.minutes = 0.4f;  // quarters of 6 s of play
+  options.opponent = 5;
+  options.savedDataInMemory = true;
+  ::testing::internal::CaptureStdout();
+  const int status = app::runHeadlessMatch(options);
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  game::resetProcessState();
+  ASSERT_EQ(status, 0) << printed;
+  constexpr std::uint64_t kPinned = 0x64180ce4e20c7207ull;
+  EXPECT_EQ(hex(fnv1a(printed)), hex(kPinned)) << kHowToUpdate << "\nThe run printed:\n" << printed;
+}
+
 }  // namespace
