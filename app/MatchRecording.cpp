@@ -53,12 +53,12 @@ std::optional<eng::InputEvent> readEvent(std::istringstream& in) {
 bool MatchRecording::write(const std::string& path, std::string& error) const {
   std::ostringstream out;
   out << kMagic << ' ' << kVersion << '\n';
-  out << "seed " << seed << '\n';
-  out << "mode " << static_cast<int>(mode) << '\n';
-  out << "team " << team << '\n';
-  out << "opponent " << opponent << '\n';
-  out << "minutes " << eng::formatFloat(minutes) << '\n';
-  out << "ai-vs-ai " << (aiVsAi ? 1 : 0) << '\n';
+  out << "seed " << setup.seed << '\n';
+  out << "mode " << static_cast<int>(setup.mode) << '\n';
+  out << "team " << setup.team << '\n';
+  out << "opponent " << setup.opponent << '\n';
+  out << "minutes " << eng::formatFloat(setup.minutes) << '\n';
+  out << "ai-vs-ai " << (setup.aiVsAi ? 1 : 0) << '\n';
   out << "saved " << saved << '\n';
   out << "frames\n";
   double lastSeconds = -1.0;
@@ -112,21 +112,21 @@ std::optional<MatchRecording> MatchRecording::read(const std::string& path, std:
     if (key == "seed") {
       const auto s = eng::parseUint64(value);
       if (!s) return fail("a bad seed");
-      r.seed = *s;
+      r.setup.seed = *s;
     } else if (key == "minutes") {
       const auto m = eng::parseFloat(value);
       if (!m || *m <= 0.0f || *m > 60.0f) return fail("a bad match length");
-      r.minutes = *m;
+      r.setup.minutes = *m;
     } else if (!n) {
       return fail("a bad line '" + line + "'");
     } else if (key == "mode" && *n >= 0 && *n <= static_cast<int>(game::GameMode::CHAMPIONSHIPS_KNOCK_OUT)) {
-      r.mode = static_cast<game::GameMode>(*n);
+      r.setup.mode = static_cast<game::GameMode>(*n);
     } else if (key == "team" && *n >= 0 && *n < 16) {
-      r.team = static_cast<int>(*n);
+      r.setup.team = static_cast<int>(*n);
     } else if (key == "opponent" && *n >= 0 && *n < 16) {
-      r.opponent = static_cast<int>(*n);
+      r.setup.opponent = static_cast<int>(*n);
     } else if (key == "ai-vs-ai" && (*n == 0 || *n == 1)) {
-      r.aiVsAi = *n == 1;
+      r.setup.aiVsAi = *n == 1;
     } else {
       return fail("a bad line '" + line + "'");
     }

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "app/MatchSetup.h"
 #include "engine/input/InputTypes.h"
-#include "game/core/GameTypes.h"
 
 namespace app {
 
@@ -32,12 +32,7 @@ struct MatchRecording {
   static constexpr std::size_t kMaxFrames = 10'000'000;
   static constexpr std::size_t kMaxEventsPerFrame = 256;
 
-  std::uint64_t seed = 1;
-  game::GameMode mode = game::GameMode::QUICK_GAME;
-  int team = 0;
-  int opponent = 4;
-  float minutes = 3.0f;
-  bool aiVsAi = false;
+  MatchSetup setup;
   std::string saved;
   std::vector<RecordedFrame> frames;
 

@@ -88,11 +88,12 @@ std::string reportJson(const MatchSummary& m) {
     j += value;
   };
   const auto num = [](long long v) { return std::to_string(v); };
-  const bool championship = isChampionshipMode(m.mode);
-  field("options", "{\"seed\": " + std::to_string(m.seed) + ", \"mode\": \"" +
-                       (championship ? "championship" : "quick") + "\", \"team\": " + num(m.userTeam) +
-                       ", \"opponent\": " + num(m.opponentTeam) + ", \"minutes\": " + eng::formatFloat(m.minutes) +
-                       ", \"aiVsAi\": " + (m.aiVsAi ? "true" : "false") + "}");
+  const MatchSetup& setup = m.setup;
+  const bool championship = isChampionshipMode(setup.mode);
+  field("options", "{\"seed\": " + std::to_string(setup.seed) + ", \"mode\": \"" +
+                       (championship ? "championship" : "quick") + "\", \"team\": " + num(setup.team) +
+                       ", \"opponent\": " + num(setup.opponent) + ", \"minutes\": " + eng::formatFloat(setup.minutes) +
+                       ", \"aiVsAi\": " + (setup.aiVsAi ? "true" : "false") + "}");
   field("finished", m.finished ? "true" : "false");
   field("score", "{\"user\": " + num(m.userScore) + ", \"opponent\": " + num(m.opponentScore) + "}");
   field("result", std::string("\"") + (m.finished ? resultName(m.result) : "none") + "\"");

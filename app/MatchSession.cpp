@@ -138,12 +138,7 @@ bool MatchSession::prepareCareer(const Options& o, std::string& error) {
   // The saved data goes into the recording as the match finds it.
   GameData::saveAllData();
   MatchRecording r;
-  r.seed = seed_;
-  r.mode = GameController::gameMode;
-  r.team = game::toInt(GameData::userTeam);
-  r.opponent = game::toInt(GameController::userOpponetTeam);
-  r.minutes = GameController::totalMatchMinute;
-  r.aiVsAi = GameController::isAiVsAi;
+  r.setup = MatchSetup::current(seed_);
   r.saved = game::PreferenceFormat::serialise(game::PreferenceStore::table());
   recording_ = std::move(r);
   recordPath_ = o.record;
@@ -156,12 +151,9 @@ bool MatchSession::restoreRecording(const Options& o, std::string& error) {
   loadSavedData(r->saved);
   GameController::init();
   GameData::init();
-  seed_ = r->seed;
-  GameController::gameMode = r->mode;
-  GameController::userOpponetTeam = static_cast<game::TeamName>(r->opponent);
-  GameController::totalMatchMinute = r->minutes;
-  GameController::isAiVsAi = r->aiVsAi;
-  if (isChampionshipMode(r->mode)) ChampionshipsController::init();
+  seed_ = r->setup.seed;
+  r->setup.apply();
+  if (isChampionshipMode(r->setup.mode)) ChampionshipsController::init();
   replay_ = std::move(r);
   return true;
 }
@@ -202,12 +194,7 @@ const game::MatchLog* MatchSession::log() const { return game::MatchLog::instanc
 
 MatchSummary MatchSession::summary() const {
   MatchSummary m;
-  m.seed = seed_;
-  m.mode = GameController::gameMode;
-  m.userTeam = game::toInt(GameData::userTeam);
-  m.opponentTeam = game::toInt(GameController::userOpponetTeam);
-  m.minutes = GameController::totalMatchMinute;
-  m.aiVsAi = GameController::isAiVsAi;
+  m.setup = MatchSetup::current(seed_);
   m.frames = stopped_ ? framesAtEnd_ : frames_;
   if (const game::Stadium* s = game::Stadium::instance) {
     m.finished = s->matchResult != game::MatchReulstType::Null;

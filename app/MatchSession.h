@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/MatchRecording.h"
+#include "app/MatchSetup.h"
 #include "app/Options.h"
 #include "game/core/GameTypes.h"
 #include "game/match/MatchLog.h"
@@ -28,12 +29,7 @@ class MatchBackend;
 
 // What a match came to.
 struct MatchSummary {
-  std::uint64_t seed = 1;
-  game::GameMode mode = game::GameMode::QUICK_GAME;
-  int userTeam = 0;
-  int opponentTeam = 0;
-  float minutes = 3.0f;
-  bool aiVsAi = false;
+  MatchSetup setup;
   // The match reached its game over (else it was left, ran out of frames or got stuck).
   bool finished = false;
   int userScore = 0;

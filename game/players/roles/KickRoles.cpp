@@ -61,8 +61,6 @@ void HolderRole::enter(Player& owner) {
 }
 
 void HolderRole::exit() { animationCtrl().reset(); }
-void HolderRole::update(float deltaTime) { stateMachine.update(deltaTime); }
-void HolderRole::onMessage(const Telegram& telegram) { stateMachine.handleMessage(telegram); }
 
 void HolderReadyState::enter(HolderRole& role) { role.animationCtrl().samplePutBallDown(); }
 
@@ -142,12 +140,9 @@ void KickRole::placeKickOffBall() {
 }
 
 void KickRole::exit() {
-  stateMachine.exitState();
+  StateMachineRole<KickRole>::exit();
   MatchHooks::camera().resetEulerAngleX();
 }
-
-void KickRole::update(float deltaTime) { stateMachine.update(deltaTime); }
-void KickRole::onMessage(const Telegram& telegram) { stateMachine.handleMessage(telegram); }
 
 float KickRole::distanceToPosts() const {
   const Stadium* s = stadiumOf(*player);

@@ -8,12 +8,13 @@
 #include "game/core/State.h"
 #include "game/core/StateMachine.h"
 #include "game/players/BaseRole.h"
+#include "game/players/StateMachineRole.h"
 
 namespace game {
 
 // --------------------------------------------------------------------------------------
 
-class HolderRole : public BaseRole {
+class HolderRole : public StateMachineRole<HolderRole> {
  public:
   // Where the ball lies relative to the kicker, in the kicker's frame.
   static constexpr eng::Vec3 kickerOffset{1.931f, 0.0f, 5.176f};
@@ -25,9 +26,8 @@ class HolderRole : public BaseRole {
 
   HolderRole();
   void enter(Player& owner) override;
+  // Back to the plain pose; the state is left as it is.
   void exit() override;
-  void update(float deltaTime) override;
-  void onMessage(const Telegram& telegram) override;
 
   StateMachine<HolderRole> stateMachine;
   // The ball pulled from the snap into the hands.
@@ -58,7 +58,7 @@ class HolderPutDownState : public SingletonState<HolderPutDownState, HolderRole>
 
 // --------------------------------------------------------------------------------------
 
-class KickRole : public BaseRole {
+class KickRole : public StateMachineRole<KickRole> {
  public:
   static constexpr std::array<float, 6> kickAngleMapFactorList{1.0f / 3, 1.0f / 4, 1.0f / 5,
                                                                1.0f / 6, 1.0f / 7, 1.0f / 8};
@@ -78,8 +78,6 @@ class KickRole : public BaseRole {
   KickRole();
   void enter(Player& owner) override;
   void exit() override;
-  void update(float deltaTime) override;
-  void onMessage(const Telegram& telegram) override;
 
   // Along the attack direction, from the kicker to the end of the field.
   float distanceToPosts() const;

@@ -129,10 +129,6 @@ void CenterRole::enter(Player& owner) {
   stateMachine.initState(CenterReadyState::getInstance());
 }
 
-void CenterRole::exit() { stateMachine.exitState(); }
-void CenterRole::update(float deltaTime) { stateMachine.update(deltaTime); }
-void CenterRole::onMessage(const Telegram& telegram) { stateMachine.handleMessage(telegram); }
-
 void CenterReadyState::enter(CenterRole& role) { role.animationCtrl().blendIdle(role.player->readyIdleType); }
 
 void CenterReadyState::onMessage(CenterRole& role, const Telegram& telegram) {
@@ -194,10 +190,6 @@ void SnapReceiveRole::setRBReceiveType() {
   receiveDirection = -away;
 }
 
-void SnapReceiveRole::exit() { stateMachine.exitState(); }
-void SnapReceiveRole::update(float deltaTime) { stateMachine.update(deltaTime); }
-void SnapReceiveRole::onMessage(const Telegram& telegram) { stateMachine.handleMessage(telegram); }
-
 void SnapReciveReadyState::enter(SnapReceiveRole& role) { role.animationCtrl().sampleSnapReceiver(); }
 
 void SnapReciveReadyState::onMessage(SnapReceiveRole& role, const Telegram& telegram) {
@@ -231,10 +223,6 @@ void RBReceiveRole::enter(Player& owner) {
   speed() = 0.0f;
   stateMachine.initState(RBReceiveReadyState::getInstance());
 }
-
-void RBReceiveRole::exit() { stateMachine.exitState(); }
-void RBReceiveRole::update(float deltaTime) { stateMachine.update(deltaTime); }
-void RBReceiveRole::onMessage(const Telegram& telegram) { stateMachine.handleMessage(telegram); }
 
 void RBReceiveReadyState::enter(RBReceiveRole& role) { role.animationCtrl().blendIdle(role.player->readyIdleType); }
 

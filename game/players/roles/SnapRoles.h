@@ -8,6 +8,7 @@
 #include "game/core/State.h"
 #include "game/core/StateMachine.h"
 #include "game/players/BaseRole.h"
+#include "game/players/StateMachineRole.h"
 
 namespace game {
 
@@ -36,15 +37,12 @@ class SnapReadyRole : public BaseRole {
 
 // --------------------------------------------------------------------------------------
 
-class CenterRole : public BaseRole {
+class CenterRole : public StateMachineRole<CenterRole> {
  public:
   static constexpr float SNAP_RELEASE_TIME = 0.16666667f;
 
   CenterRole();
   void enter(Player& owner) override;
-  void exit() override;
-  void update(float deltaTime) override;
-  void onMessage(const Telegram& telegram) override;
 
   StateMachine<CenterRole> stateMachine;
   float snapStartTime = 0.0f;
@@ -66,7 +64,7 @@ class CenterSnapState : public SingletonState<CenterSnapState, CenterRole> {
 
 // --------------------------------------------------------------------------------------
 
-class SnapReceiveRole : public BaseRole {
+class SnapReceiveRole : public StateMachineRole<SnapReceiveRole> {
  public:
   // In the center's frame (x right, z forward, metres).
   static constexpr eng::Vec3 snapReceiverOffsetFromCenter{0.0f, 0.0f, -1.002f};
@@ -79,9 +77,6 @@ class SnapReceiveRole : public BaseRole {
 
   SnapReceiveRole();
   void enter(Player& owner) override;
-  void exit() override;
-  void update(float deltaTime) override;
-  void onMessage(const Telegram& telegram) override;
   // Run plays: the side of the hand-off and where it happens; puts the running back 4 m
   // from that point.
   void setRBReceiveType();
@@ -106,7 +101,7 @@ class SnapReciveGoBackState : public SingletonState<SnapReciveGoBackState, SnapR
 
 // --------------------------------------------------------------------------------------
 
-class RBReceiveRole : public BaseRole {
+class RBReceiveRole : public StateMachineRole<RBReceiveRole> {
  public:
   static constexpr float MAX_SPEED = 4.0f;  // the run-up to the hand-off
   static constexpr float snapReceiverGoBackTime = 0.53333336f;
@@ -116,9 +111,6 @@ class RBReceiveRole : public BaseRole {
 
   RBReceiveRole();
   void enter(Player& owner) override;
-  void exit() override;
-  void update(float deltaTime) override;
-  void onMessage(const Telegram& telegram) override;
 
   StateMachine<RBReceiveRole> stateMachine;
   Regulator timeRegulator{1.0f};
