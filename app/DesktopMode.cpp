@@ -78,7 +78,7 @@ int runWindowMatch(const Options& o, eng::sdl::SdlBackend& backend, bool screens
     if (!session->step()) {
       // A replay ends with its recording; a match played here stays on its last picture.
       if (!o.replay.empty()) break;
-      engine.frame();
+      session->holdFrame();
     }
     printer.printNew(session->log());
   }

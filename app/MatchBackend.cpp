@@ -39,6 +39,11 @@ bool MatchBackend::pollEvents(std::vector<eng::InputEvent>& out) {
   platformEvents_.clear();
   const bool open = platform_.pollEvents(platformEvents_);
   const std::size_t first = out.size();
+  if (holding_) {
+    for (const eng::InputEvent& e : platformEvents_)
+      if (isWindowEvent(e)) out.push_back(e);
+    return open;
+  }
   if (replay_) {
     for (const eng::InputEvent& e : platformEvents_)
       if (e.type == eng::InputEvent::Type::Quit) out.push_back(e);

@@ -26,6 +26,8 @@ class MatchBackend : public eng::Backend {
 
   // Every frame from now on is added to `recording` (not owned).
   void recordInto(MatchRecording* recording) { recording_ = recording; }
+  // From now on only the window's own events come through, and none is recorded.
+  void hold() { holding_ = true; }
   // A replay has given all its frames.
   bool replayFinished() const { return replay_ && next_ >= replay_->frames.size(); }
 
@@ -40,6 +42,7 @@ class MatchBackend : public eng::Backend {
   const MatchRecording* replay_;
   MatchRecording* recording_ = nullptr;
   std::size_t next_ = 0;
+  bool holding_ = false;
   double seconds_ = kFrameSeconds;
   std::vector<eng::InputEvent> platformEvents_;
   std::chrono::steady_clock::time_point deadline_{};

@@ -33,7 +33,7 @@ int runHeadlessMatch(const Options& o) {
     std::fprintf(stderr, "sixman: %s\n", error.c_str());
     status = 1;
   }
-  if (o.replay.empty() && !o.savedDataInMemory && game::SaveHealth::failedThisSession()) {
+  if (game::SaveHealth::failedThisSession()) {
     std::fprintf(stderr, "sixman: progress could not be saved: %s\n", game::SaveHealth::firstFailure().c_str());
     status = 1;
   }

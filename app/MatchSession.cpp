@@ -12,6 +12,7 @@
 #include "game/control/Autopilot.h"
 #include "game/host/GameController.h"
 #include "game/core/MathHelper.h"
+#include "game/core/TimeScale.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/progress/DataFolder.h"
@@ -31,7 +32,7 @@ using game::GameData;
 
 // A recording's saved data, in a store that keeps it in memory only.
 void loadSavedData(const std::string& line) {
-  game::PreferenceStore::setFilePath("");
+  game::PreferenceStore::keepInMemoryOnly();
   game::PreferenceTable table;
   game::PreferenceFormat::parse(line, table);
   for (const auto& [key, value] : table) {
@@ -72,7 +73,8 @@ std::unique_ptr<MatchSession> MatchSession::create(const Options& o, eng::Backen
   const bool byHand = window && o.play;
   if (!s.replay_ && !byHand) {
     s.autopilot_ = std::make_unique<game::Autopilot>(s.seed_);
-    if (o.framesGiven && o.headless) s.autopilot_->leaveAtFrame(o.frames);
+    // With a screenshot --frames counts the frames drawn instead.
+    if (o.framesGiven && o.screenshot.empty()) s.autopilot_->leaveAtFrame(o.frames);
   }
   s.backend_ = std::make_unique<MatchBackend>(platform, paced, s.autopilot_.get(), s.replay_ ? &*s.replay_ : nullptr);
   if (s.recording_) s.backend_->recordInto(&*s.recording_);
@@ -89,7 +91,7 @@ bool MatchSession::prepareCareer(const Options& o, std::string& error) {
     return false;
   }
   if (o.savedDataInMemory)
-    game::PreferenceStore::setFilePath("");
+    game::PreferenceStore::keepInMemoryOnly();
   else
     game::DataFolder::useFolder(*folder);
   GameController::init();
@@ -130,7 +132,7 @@ bool MatchSession::prepareCareer(const Options& o, std::string& error) {
       GameController::setRandomOpponet(user);
     }
   }
-  if (!o.savedDataInMemory && game::SaveHealth::failedThisSession()) {
+  if (game::SaveHealth::failedThisSession()) {
     error = "progress could not be saved in " + *folder + ": " + game::SaveHealth::firstFailure();
     return false;
   }
@@ -163,6 +165,12 @@ bool MatchSession::loadScene(std::string& error) {
   if (engine_->loadSceneNow(content::kMatchScene) && game::Stadium::instance) return true;
   error = "the match scene could not be loaded";
   return false;
+}
+
+void MatchSession::holdFrame() {
+  game::TimeScale::setPaused(true);
+  backend_->hold();
+  engine_->frame();
 }
 
 bool MatchSession::step() {

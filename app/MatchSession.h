@@ -66,6 +66,10 @@ class MatchSession {
   // One frame; false once the match has been left, a play is stuck, the frames ran out or
   // a replay has given all its frames.
   bool step();
+  // A frame of the stopped match held still on its last picture: game time stands, only the
+  // window's own events come through, and nothing is recorded (nor does the scene fade to
+  // the menus, which this run does not have).
+  void holdFrame();
   // Why the match stopped without being left: empty when it was left as a player leaves.
   const std::string& problem() const { return problem_; }
   bool wasLeft() const { return left_; }

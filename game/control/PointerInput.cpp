@@ -14,6 +14,4 @@ std::optional<eng::Vec2> pointerPressed() {
   return std::nullopt;
 }
 
-bool backKeyPressed() { return eng::Input::getKeyDown(eng::Key::Escape); }
-
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // The press that screens and the match states react to: the first touch going down on a
-// touch device, mouse button 0 going down elsewhere; and the device's back key (Escape).
+// touch device, mouse button 0 going down elsewhere. (The back key is game/ui/BackKey.)
 #include <optional>
 
 #include "engine/base/Math.h"
@@ -9,6 +9,5 @@ namespace game {
 
 // Where the pointer went down this frame, in pixels (origin bottom left); nothing otherwise.
 std::optional<eng::Vec2> pointerPressed();
-bool backKeyPressed();
 
 }  // namespace game

@@ -27,6 +27,8 @@ struct StoreState {
   bool mayReplaceBackup = true;
   // The main file had contents but gave nothing; it is moved aside before the first write.
   bool mainIsDamaged = false;
+  // Without a file on purpose: nothing to write, nothing to report.
+  bool memoryOnly = false;
 };
 
 StoreState& state() {
@@ -34,11 +36,13 @@ StoreState& state() {
   return s;
 }
 
-// Nothing loaded; the path stays.
+// Nothing loaded; the path (or the want of one) stays.
 void forget(StoreState& s) {
   std::string path = std::move(s.path);
+  const bool memoryOnly = s.memoryOnly;
   s = StoreState{};
   s.path = std::move(path);
+  s.memoryOnly = memoryOnly;
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -154,7 +158,13 @@ void dropExcessUnusedKeys(StoreState& s) {
 
 void PreferenceStore::setFilePath(std::string path) {
   state().path = std::move(path);
+  state().memoryOnly = false;
   unload();
+}
+
+void PreferenceStore::keepInMemoryOnly() {
+  setFilePath("");
+  state().memoryOnly = true;
 }
 
 const std::string& PreferenceStore::filePath() { return state().path; }
@@ -210,6 +220,7 @@ void PreferenceStore::distrustLoadedFile() { loaded().mayReplaceBackup = false; 
 bool PreferenceStore::flush() {
   StoreState& s = loaded();
   if (!s.changed) return false;
+  if (s.path.empty() && s.memoryOnly) return false;
   if (s.path.empty()) {
     eng::Log::warning("Saved data: no data folder, nothing written");
     SaveHealth::recordFailure("there is no data folder");

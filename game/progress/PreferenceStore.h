@@ -28,6 +28,9 @@ class PreferenceStore {
   // An empty path keeps the table in memory only.
   static void setFilePath(std::string path);
   static const std::string& filePath();
+  // No file, on purpose (a replayed match, a pinned run): the table lives in memory, and a
+  // flush writes nothing and reports no failure. The next setFilePath ends it.
+  static void keepInMemoryOnly();
 
   static std::int32_t getInt(const std::string& key, std::int32_t defaultValue);
   static std::string getString(const std::string& key, const std::string& defaultValue);

@@ -7,6 +7,10 @@ namespace game {
 
 class Loading : public eng::Component {
  public:
+  // Sets nextLevel and loads the loading scene, or the scene itself when there is no loading
+  // scene; false (with an error) when neither exists.
+  static bool goTo(int nextLevel);
+
   void onStart() override;
 };
 

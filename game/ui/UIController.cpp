@@ -9,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "game/host/GameController.h"
 #include "game/match/hooks/MatchHooks.h"
+#include "game/ui/Loading.h"
 #include "game/ui/StartUIConfig.h"
 #include "game/ui/UIHeadCoin.h"
 #include "game/ui/UIHeadVS.h"
@@ -239,14 +240,7 @@ void UIController::onUpdate(float deltaTime) {
     setCurtainOpacity(std::min(opacity, CURTAIN_CLOSED));
     if (opacity < CURTAIN_CLOSED) return;
     sceneLoadAsked_ = true;
-    eng::SceneManager& scenes = eng::Engine::current().scenes();
-    if (scenes.hasScene(LOADING_SCENE)) {
-      scenes.loadScene(LOADING_SCENE);
-    } else if (scenes.hasScene(GameController::nextLevel)) {
-      eng::Log::warning("no loading scene: scene " + std::to_string(GameController::nextLevel) + " is loaded directly");
-      scenes.loadScene(GameController::nextLevel);
-    } else {
-      eng::Log::error("scene " + std::to_string(GameController::nextLevel) + " does not exist; staying here");
+    if (!Loading::goTo(GameController::nextLevel)) {
       isFadeToNextScene = false;
       isChangingUI = false;
       stopCurtain();

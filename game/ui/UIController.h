@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Ref.h"
 #include "game/core/MonoInstance.h"
+#include "game/host/SceneNumbers.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/match/hooks/ScreensHook.h"
 #include "game/ui/UIBase.h"
@@ -35,9 +36,9 @@ class UIController : public MonoInstance<UIController>, public ScreensHook {
  public:
   static constexpr float CURTAIN_CLOSED = 0.5f;  // full coverage on the picture tint scale
   static constexpr float HEADER_MOVE_TIME = 1.0f;
-  static constexpr int MENU_SCENE = 0;
-  static constexpr int MATCH_SCENE = 1;
-  static constexpr int LOADING_SCENE = 2;
+  static constexpr int MENU_SCENE = game::MENU_SCENE;
+  static constexpr int MATCH_SCENE = game::MATCH_SCENE;
+  static constexpr int LOADING_SCENE = game::LOADING_SCENE;
 
   // The screen the controller opens with when it starts (set before the scene starts).
   static inline eng::Ref<UIBase> startUI;

@@ -1,17 +1,15 @@
 // The breaks of a match: the pause, half time, and the way back to the menu.
 #include "game/control/PointerInput.h"
 #include "game/host/GameController.h"
+#include "game/host/SceneNumbers.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/match/states/StadiumStates.h"
 #include "game/progress/GameData.h"
 #include "game/team/Team.h"
+#include "game/ui/BackKey.h"
 
 namespace game {
-
-namespace {
-constexpr int kMenuScene = 0;
-}
 
 // ======================================================================== pause
 
@@ -35,7 +33,7 @@ void StadiumPauseState::exit(Stadium& s) {
 
 void StadiumPauseState::update(Stadium& s, float /*deltaTime*/) {
   MatchScreensHook& screens = MatchHooks::matchScreens();
-  if (backKeyPressed() || screens.takeClick(MatchButton::PAUSE_RESUME)) {
+  if (BackKey::pressed() || screens.takeClick(MatchButton::PAUSE_RESUME)) {
     // A pause with nothing before it (a damaged resume) goes on with a fresh snap.
     State<Stadium>* before = s.stateMachine.preState();
     if (!before || before == this) {
@@ -60,7 +58,7 @@ void StadiumPauseState::update(Stadium& s, float /*deltaTime*/) {
 void StadiumHalftimeState::enter(Stadium& s) { s.currentStateText = "State: Half Time"; }
 
 void StadiumHalftimeState::update(Stadium& s, float /*deltaTime*/) {
-  const bool back = backKeyPressed();
+  const bool back = BackKey::pressed();
   if (back && GameController::isFullScreenSmallShowing()) return GameController::hideFullScreenSmall();
   if (!back && !s.isButtonSecondHalf) return;
   s.isButtonSecondHalf = false;
@@ -84,7 +82,7 @@ void StadiumHalftimeState::exit(Stadium& s) {
 
 void StadiumToMainMenuState::enter(Stadium& s) {
   s.currentStateText = "State: To Main Menu";
-  MatchHooks::screens().fadeToNextScene(kMenuScene);
+  MatchHooks::screens().fadeToNextScene(MENU_SCENE);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/match/states/StadiumStates.h"
 #include "game/progress/GameData.h"
 #include "game/team/Team.h"
+#include "game/ui/BackKey.h"
 
 namespace game {
 
@@ -91,7 +92,7 @@ void StadiumGameOverState::update(Stadium& s, float /*deltaTime*/) {
   MatchScreensHook& screens = MatchHooks::matchScreens();
   if (!screens.isShowing(MatchScreen::GAME_OVER) || screens.isGameOverDialogShowing()) return;
   ScreensHook& controller = MatchHooks::screens();
-  if (backKeyPressed()) {
+  if (BackKey::pressed()) {
     if (GameController::isFullScreenSmallShowing()) return GameController::hideFullScreenSmall();
     controller.startWithMainMenu();
   } else if (screens.takeClick(MatchButton::GAME_OVER_RESTART)) {

@@ -19,6 +19,7 @@
 #include "game/progress/GameItem.h"
 #include "game/team/FormationController.h"
 #include "game/team/Team.h"
+#include "game/ui/BackKey.h"
 
 namespace game {
 
@@ -72,7 +73,7 @@ void StadiumSetFormationState::enter(Stadium& s) {
 void StadiumSetFormationState::exit(Stadium& /*s*/) { GameController::hideFeatureView(); }
 
 void StadiumSetFormationState::update(Stadium& s, float /*deltaTime*/) {
-  if (backKeyPressed()) return toPause(s);
+  if (BackKey::pressed()) return toPause(s);
   MatchScreensHook& screens = MatchHooks::matchScreens();
   OffensiveType chosen;
   if (screens.takeClick(MatchButton::FORMATION_RUN))
@@ -175,7 +176,7 @@ bool StadiumSnapState::snapTriggered(Stadium& s) {
 
 void StadiumSnapState::update(Stadium& s, float /*deltaTime*/) {
   if (!MatchHooks::tips().isLockInput()) {
-    if (backKeyPressed()) return toPause(s);
+    if (BackKey::pressed()) return toPause(s);
     if (snapTriggered(s)) snap(s);
   }
   if (hasSnapped || !userHasBall(s) || s.gameStep == GameStep::KICK_OFF) return;
@@ -248,7 +249,7 @@ void StadiumGameOnState::enter(Stadium& s) { s.currentStateText = "State: Game O
 void StadiumGameOnState::update(Stadium& s, float deltaTime) {
   if (s.gameStep != GameStep::EXTRA_POINT) s.clock->update(deltaTime);
   MatchScreensHook& screens = MatchHooks::matchScreens();
-  if (backKeyPressed() || screens.takeClick(MatchButton::PLAYING_PAUSE)) return toPause(s);
+  if (BackKey::pressed() || screens.takeClick(MatchButton::PLAYING_PAUSE)) return toPause(s);
   if (screens.takeClick(MatchButton::PLAYING_SLOW_MOTION) && !GameItem::isItemUsing(GameItem::Type::SLOW_MOTION)) {
     GameItem::useItem(GameItem::Type::SLOW_MOTION);
     if (!GameItem::hasItem(GameItem::Type::SLOW_MOTION)) screens.hideSlowMotionButton();
@@ -324,7 +325,7 @@ void StadiumEndDownState::update(Stadium& s, float deltaTime) {
       }
     }
   }
-  if (pointerPressed() || backKeyPressed()) nextPlay(s);
+  if (pointerPressed() || BackKey::pressed()) nextPlay(s);
 }
 
 void StadiumEndDownState::nextPlay(Stadium& s) {

@@ -2,17 +2,15 @@
 // screen.
 #include "game/control/PointerInput.h"
 #include "game/host/GameController.h"
+#include "game/host/SceneNumbers.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/match/states/StadiumStates.h"
 #include "game/progress/GameItem.h"
 #include "game/team/Team.h"
+#include "game/ui/BackKey.h"
 
 namespace game {
-
-namespace {
-constexpr int kMenuScene = 0;
-}
 
 void StadiumGuessCoinState::enter(Stadium& s) { s.currentStateText = "State: Guess Coin"; }
 
@@ -41,14 +39,14 @@ void StadiumPrepareState::update(Stadium& s, float /*deltaTime*/) {
   // The screen is waited for: it may still be on its way in.
   if (!screens.isShowing(MatchScreen::PREPARE)) return;
   const bool championship = isChampionshipMode(GameController::gameMode);
-  if (backKeyPressed()) {
+  if (BackKey::pressed()) {
     if (championship) {
       screens.releaseScreen(MatchScreen::PREPARE);
       screens.changeUI(MatchScreen::GUESS_COIN, ScreenChange::FADE);
       s.stateMachine.changeState(StadiumGuessCoinState::getInstance());
     } else {
       MatchHooks::screens().startWithTeamVersus();
-      MatchHooks::screens().fadeToNextScene(kMenuScene);
+      MatchHooks::screens().fadeToNextScene(MENU_SCENE);
     }
     return;
   }

@@ -5,12 +5,16 @@
 #include "engine/input/Input.h"
 #include "game/control/PointerInput.h"
 #include "game/host/GameController.h"
+#include "game/host/SceneNumbers.h"
 #include "game/core/MathHelper.h"
 #include "game/match/MatchProgressStore.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/progress/GameItem.h"
 #include "game/team/Team.h"
+#include "game/ui/BackKey.h"
+#include "game/ui/Loading.h"
+#include "game/ui/StartUIConfig.h"
 #include "game/ui/UIChangeEvenBase.h"
 
 namespace game {
@@ -23,7 +27,6 @@ using K = eng::Key;
 
 constexpr float kDesignWidth = 800.0f;
 constexpr float kDesignHeight = 480.0f;
-constexpr int kMenuScene = 0;
 
 // In MatchButton order.
 const std::array<StandInButton, MATCH_BUTTON_COUNT> kLayout{{
@@ -159,9 +162,29 @@ void StandInMatchScreens::runCurtain(float deltaTime) {
   }
 }
 
+void StandInMatchScreens::startWithTeamVersus() { StartUIConfig::startType = StartUIType::TEAM_VS; }
+void StandInMatchScreens::startWithMainMenu() { StartUIConfig::startType = StartUIType::MAIN_MENU; }
+void StandInMatchScreens::startWithChampionships() { StartUIConfig::startType = StartUIType::CHAMPINSHIPS; }
+
+void StandInMatchScreens::fadeToNextScene(int nextLevel) {
+  GameController::nextLevel = nextLevel;
+  requestedScene_ = nextLevel;
+  sceneFade_ = 0.0f;
+  sceneLoadAsked_ = false;
+}
+
+void StandInMatchScreens::runSceneFade(float deltaTime) {
+  if (!requestedScene_ || sceneLoadAsked_) return;
+  if ((sceneFade_ += deltaTime) < CURTAIN_CLOSED) return;
+  sceneLoadAsked_ = true;
+  // Nowhere to go: the match stays on its last screen.
+  if (!Loading::goTo(*requestedScene_)) requestedScene_.reset();
+}
+
 void StandInMatchScreens::onUpdate(float deltaTime) {
   if (phase_ == Phase::IDLE) readInput();
   runCurtain(deltaTime);
+  runSceneFade(deltaTime);
   if (coinStage_ == CoinStage::SPINNING && (spinLeft_ -= deltaTime) <= 0.0f) finishGuess();
 }
 
@@ -215,7 +238,7 @@ bool StandInMatchScreens::isInputRect(const eng::Vec2& fraction) const {
 }
 
 void StandInMatchScreens::readInput() {
-  if (shown_ == MatchScreen::GUESS_COIN && backKeyPressed()) return leaveCoinToss();
+  if (shown_ == MatchScreen::GUESS_COIN && BackKey::pressed()) return leaveCoinToss();
   const std::optional<eng::Vec2> at = pointerPressed();
   for (const StandInButton& b : kLayout) {
     if (!isButtonVisible(b.button)) continue;
@@ -276,7 +299,7 @@ void StandInMatchScreens::leaveCoinToss() {
     stadium->progressStore->store(p);
   }
   startWithTeamVersus();
-  fadeToNextScene(kMenuScene);
+  fadeToNextScene(MENU_SCENE);
 }
 
 void StandInMatchScreens::recoverLeftToss() {

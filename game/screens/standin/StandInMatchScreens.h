@@ -34,7 +34,6 @@ class StandInMatchScreens : public eng::Component, public ScreensHook, public Ma
   static constexpr float COIN_SLOW_DOWN = 2.6f;
   static constexpr float OPPONENT_ATTACKS = 0.8f;
 
-  enum class StartScreen { NONE, TEAM_VS, MAIN_MENU, CHAMPIONSHIPS };
   enum class CoinStage { CALL, SPINNING, WON, LOST };
 
   static const std::array<StandInButton, MATCH_BUTTON_COUNT>& layout();
@@ -42,10 +41,12 @@ class StandInMatchScreens : public eng::Component, public ScreensHook, public Ma
 
   // --- the screen controller ---
   bool isChanging() const override { return phase_ != Phase::IDLE; }
-  void startWithTeamVersus() override { startScreen_ = StartScreen::TEAM_VS; }
-  void startWithMainMenu() override { startScreen_ = StartScreen::MAIN_MENU; }
-  void startWithChampionships() override { startScreen_ = StartScreen::CHAMPIONSHIPS; }
-  void fadeToNextScene(int nextLevel) override { requestedScene_ = nextLevel; }
+  // The menus open with the screen chosen here once the match scene has faded out.
+  void startWithTeamVersus() override;
+  void startWithMainMenu() override;
+  void startWithChampionships() override;
+  // The curtain rises, then the loading scene takes the game to the scene.
+  void fadeToNextScene(int nextLevel) override;
   std::optional<int> sceneFadingTo() const override { return requestedScene_; }
   void registerEventListener(UIChangeEvenBase* listener) override { listener_ = listener; }
   void unregisterEventListener(const UIChangeEvenBase* listener) override;
@@ -70,7 +71,6 @@ class StandInMatchScreens : public eng::Component, public ScreensHook, public Ma
 
   // --- what the runner and the labels read ---
   bool isButtonVisible(MatchButton button) const;
-  StartScreen startScreen() const { return startScreen_; }
   std::optional<int> gameOverDialog() const { return dialog_; }
   OperationType playingOperation() const { return operation_; }
   CoinStage coinStage() const { return coinStage_; }
@@ -85,6 +85,7 @@ class StandInMatchScreens : public eng::Component, public ScreensHook, public Ma
   enum class Phase { IDLE, RISING, CLOSED_FRAME, FALLING };
 
   void runCurtain(float deltaTime);
+  void runSceneFade(float deltaTime);
   void show(MatchScreen screen);
   void readInput();
   void press(MatchButton button);
@@ -103,8 +104,9 @@ class StandInMatchScreens : public eng::Component, public ScreensHook, public Ma
   UIChangeEvenBase* listener_ = nullptr;
   std::array<bool, MATCH_BUTTON_COUNT> clicked_{};
   bool touchContinue_ = false;
-  StartScreen startScreen_ = StartScreen::NONE;
   std::optional<int> requestedScene_;
+  float sceneFade_ = 0.0f;
+  bool sceneLoadAsked_ = false;
   CoinStage coinStage_ = CoinStage::CALL;
   bool calledHelmet_ = false;
   bool callRight_ = false;

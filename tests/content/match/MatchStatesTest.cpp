@@ -1,9 +1,11 @@
 // The match states as a person meets them: the opening kick-off, the snap, the end of the
 // down, pauses, half time and the last play of a match.
+#include "content/ui/LoadingScene.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Object.h"
 #include "game/championship/ChampionshipsController.h"
 #include "game/core/TimeScale.h"
+#include "game/host/SceneNumbers.h"
 #include "game/match/GameDataProgressStore.h"
 #include "game/match/MatchProgressStore.h"
 #include "game/match/MessageDispatcher.h"
@@ -13,6 +15,7 @@
 #include "game/players/roles/SnapRoles.h"
 #include "game/progress/GameItem.h"
 #include "game/team/FormationController.h"
+#include "game/ui/StartUIConfig.h"
 #include "tests/content/match/MatchFlowFixture.h"
 
 namespace testing_match_flow {
@@ -257,6 +260,21 @@ TEST_F(MatchStates, ADamagedSavedMatchResumesPausedAndPlaysOn) {
   tapButton(MatchButton::FORMATION_RUN);
   toLivePlay();
   EXPECT_TRUE(waitForState(StadiumEndDownState::getInstance(), 60.0));
+}
+
+TEST_F(MatchStates, TheMenuButtonOfThePauseFadesOutThroughTheLoadingSceneToTheMainMenu) {
+  eng::SceneManager& scenes = harness.engine().scenes();
+  scenes.registerScene(MENU_SCENE, "Menu", [](eng::Scene& s) { s.createObject("Menus"); });
+  content::ui::registerLoadingScene(scenes);
+  load();
+  toOpeningKickOff();
+  pressKey(eng::Key::Escape);
+  tapButton(MatchButton::PAUSE_MENU);
+  EXPECT_EQ(MatchHooks::screens().sceneFadingTo(), MENU_SCENE);
+  EXPECT_EQ(StartUIConfig::startType, StartUIType::MAIN_MENU);
+  EXPECT_EQ(eng::Time::timeScale(), 1.0f) << "the fade runs on game time";
+  ASSERT_TRUE(runUntil([&] { return scenes.activeIndex() == MENU_SCENE; }, 3.0));
+  EXPECT_EQ(Stadium::instance, nullptr);
 }
 
 }  // namespace

@@ -406,5 +406,21 @@ TEST_F(LoadRuleTest, AFailedSaveIsReportedOnceAndPlayGoesOn) {
   EXPECT_EQ(PreferenceStore::getInt("coins", 0), 3);
 }
 
+// No folder by chance is a failure the player is told of; no file on purpose (a replay) is not.
+TEST_F(LoadRuleTest, ATableKeptInMemoryOnPurposeReportsNoFailureUntilAPathIsSetAgain) {
+  eng::ScopedLogCapture log;
+  PreferenceStore::keepInMemoryOnly();
+  PreferenceStore::setInt("coins", 3);
+  EXPECT_FALSE(PreferenceStore::flush());
+  EXPECT_FALSE(SaveHealth::failedThisSession());
+  EXPECT_EQ(log->count(eng::LogLevel::Warning) + log->count(eng::LogLevel::Error), 0);
+  EXPECT_EQ(PreferenceStore::getInt("coins", 0), 3);
+
+  PreferenceStore::setFilePath("");
+  PreferenceStore::setInt("coins", 4);
+  EXPECT_FALSE(PreferenceStore::flush());
+  EXPECT_TRUE(SaveHealth::failedThisSession());
+}
+
 }  // namespace
 }  // namespace game
