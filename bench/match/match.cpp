@@ -3,6 +3,7 @@
 // heap allocations per frame of play once every pool and list is warm.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,7 @@ static void BM_WholeMatch(benchmark::State& state) {
   std::uint64_t framesInPlay = 0;
   long long allocations = 0;
   std::uint64_t matches = 0;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     long long inPlay = 0;
     std::uint64_t playFrames = 0;
@@ -66,8 +68,9 @@ static void BM_WholeMatch(benchmark::State& state) {
     ++matches;
   }
   state.counters["frames_per_match"] = static_cast<double>(frames) / static_cast<double>(matches);
-  state.counters["us_per_frame"] =
-      benchmark::Counter(static_cast<double>(frames) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Wall time of the whole match, the scene's build included, spread over its frames.
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  state.counters["us_per_frame"] = frames ? seconds * 1e6 / static_cast<double>(frames) : 0.0;
   state.counters["allocs_per_frame"] =
       framesInPlay ? static_cast<double>(allocations) / static_cast<double>(framesInPlay) : 0.0;
 }
