@@ -104,6 +104,11 @@ async function main() {
     '--disable-extensions',
     '--disable-background-networking',
     '--disable-component-update',
+    // A tab the browser thinks is behind another gets few animation frames, and the game's
+    // loop runs on them; a busy machine makes that race likely.
+    '--disable-background-timer-throttling',
+    '--disable-renderer-backgrounding',
+    '--disable-backgrounding-occluded-windows',
     `--window-size=${PHONE.width},${PHONE.height}`,
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
@@ -326,7 +331,7 @@ async function run(browser, url) {
 
   const errors = consoleLines.filter((l) => /error|exception|abort/i.test(l));
   check('the console shows no errors', errors.length === 0, errors.slice(0, 5).join(' | '));
-  await page.send('Page.close').catch(() => {});
+  await browser.closePage(page);
   // The showcase, which has no menu to go back to, so the back key ends it.
   await runWithoutSensors(browser, `${url}?showcase`);
 }
@@ -336,19 +341,27 @@ async function runWithoutSensors(browser, url) {
   const { page, report, waitFor, startShown, screenshot, touch, centreOf, tap, evaluate } =
     await openPhone(browser, { sensors: false });
   await page.send('Page.navigate', { url });
+  await page.send('Page.bringToFront');
   if (!(await waitFor(startShown, 60000))) {
     check('without a tilt sensor the page loads', false);
     return;
   }
   await tap('#start-button');
-  const pads = await waitFor(() => evaluate("!document.getElementById('steer').classList.contains('hidden')"), 4000);
-  const missing = (await report()).tilt;
+  // The pads and the game's own word that the sensor is missing, both: the page and the game
+  // learn it at different moments, and the game's first frames can be slow on a busy machine.
+  const padsShown = () => evaluate("!document.getElementById('steer').classList.contains('hidden')");
+  const pads = await waitFor(async () => (await padsShown()) && (await report()).tilt === 'missing', 30000);
+  const after = await report();
+  const missing = after.tilt;
   if (pads) await screenshot('no-tilt.png');
-  check('without a tilt sensor the page offers steering pads', pads && missing === 'missing', `sensor ${missing}`);
+  const pageState = await evaluate("[document.visibilityState, document.hasFocus(), !!document.fullscreenElement].join(' ')")
+    .catch(() => '?');
+  check('without a tilt sensor the page offers steering pads', pads && missing === 'missing',
+    `sensor ${missing}, ${after.frames} frames, page ${pageState}`);
   await touch('touchStart', [await centreOf('#steer button[data-steer="-1"]')]);
-  const left = await waitFor(async () => (await report()).horizontal === -1, 2000);
+  const left = await waitFor(async () => (await report()).horizontal === -1, 10000);
   await touch('touchEnd', []);
-  const released = await waitFor(async () => (await report()).horizontal === 0, 2000);
+  const released = await waitFor(async () => (await report()).horizontal === 0, 10000);
   check('the left pad steers left while held', !!left && !!released);
 
   // The phone's back key is the browser's back: the game hears Escape, and the showcase,
@@ -356,7 +369,7 @@ async function runWithoutSensors(browser, url) {
   await evaluate('history.back()');
   const ended = await waitFor(() => evaluate("!document.getElementById('ended').classList.contains('hidden')"), 3000);
   check('the back key reaches the game (the showcase ends on it)', ended);
-  await page.send('Page.close').catch(() => {});
+  await browser.closePage(page);
 }
 
 main()

@@ -84,9 +84,22 @@ export class Browser {
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
     return {
       sessionId,
+      targetId,
       send: (method, params) => this.send(method, params, sessionId),
       waitForEvent: (method, timeoutMs, accept) => this.waitForEvent(method, sessionId, timeoutMs, accept),
     };
+  }
+
+  // Closes a tab and waits until it is gone, so that the next tab is the one in front: a tab
+  // still closing can take the front back, and a tab behind it gets few animation frames.
+  async closePage(page, timeoutMs = 5000) {
+    await this.send('Target.closeTarget', { targetId: page.targetId }).catch(() => {});
+    const end = Date.now() + timeoutMs;
+    while (Date.now() < end) {
+      const { targetInfos } = await this.send('Target.getTargets');
+      if (!targetInfos.some((t) => t.targetId === page.targetId)) return;
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
   }
 
   async close() {
