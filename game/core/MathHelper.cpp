@@ -62,7 +62,7 @@ bool MathHelper::isInRegion(const Region& g, const eng::Vec3& p) {
   return g.xMin <= p.x && p.x <= g.xMax && g.yMin <= p.z && p.z <= g.yMax;
 }
 
-bool MathHelper::isPosInRectangle(const eng::Vec3& p, const std::vector<eng::Vec3>& corners) {
+bool MathHelper::isPosInRectangle(const eng::Vec3& p, std::span<const eng::Vec3> corners) {
   const std::size_t n = corners.size();
   for (std::size_t i = 0; i < n; ++i) {
     const eng::Vec3& a = corners[i];

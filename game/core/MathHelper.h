@@ -1,6 +1,7 @@
 #pragma once
 // Geometry on the field plane, ballistics, random draws and units. Distances are metres,
 // angles degrees unless a name says otherwise; a 2-D vector (a, b) is the plane point (a, 0, b).
+#include <span>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -42,7 +43,7 @@ class MathHelper {
   static bool isInRegion(const Region& region, const eng::Vec3& point);
   // Strictly inside the convex polygon whose corners give positive edge values; true for
   // an empty corner list.
-  static bool isPosInRectangle(const eng::Vec3& point, const std::vector<eng::Vec3>& corners);
+  static bool isPosInRectangle(const eng::Vec3& point, std::span<const eng::Vec3> corners);
   static bool isTransfromAtTransformFront(const eng::Transform& me, const eng::Transform& other);
   static float pointToRayDistance(const eng::Vec3& rayStart, const eng::Vec3& rayDirection, const eng::Vec3& point);
 

@@ -136,6 +136,13 @@ bool BaseRole::isInEndZone(const eng::Vec3& pos) const {
   return team && team->stadium && team->stadium->isInEndZone(team->getEndZone(), pos);
 }
 
+bool BaseRole::isTutorialRunning() const {
+  const Stadium* stadium = player && player->team ? player->team->stadium : nullptr;
+  return stadium && stadium->tutorial && stadium->tutorial->isTutorialRunning();
+}
+
+bool BaseRole::isCurrent() const { return player && player->currentRole.get() == this; }
+
 // ---------------------------------------------------------------- the ball
 
 void BaseRole::swapBallWhenThrow() {

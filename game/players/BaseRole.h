@@ -75,6 +75,10 @@ class BaseRole {
   bool isInStadium(const eng::Vec3& pos) const;
   // Inside the end zone the player's team attacks.
   bool isInEndZone(const eng::Vec3& pos) const;
+  // The tutorial drives this match.
+  bool isTutorialRunning() const;
+  // This role still drives its player (a handler may have switched it away).
+  bool isCurrent() const;
 
   // --- the ball ---
   // The free ball takes over from the held one at the hand.

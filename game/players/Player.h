@@ -159,6 +159,8 @@ class Player : public eng::Component {
   // The opponent team's player array (empty without an opponent).
   std::span<Player* const> getAllOpponents() const;
   std::vector<Player*> getAllTackles() const;
+  // The same list without a copy: valid until a tackler joins or leaves it.
+  std::span<Player* const> defendingTackles() const;
   void addAsTackle();
   void removeAsTackle();
   const TeamParameter* getParameter() const;

@@ -54,9 +54,14 @@ std::span<Player* const> Player::getAllOpponents() const {
 }
 
 std::vector<Player*> Player::getAllTackles() const {
+  const std::span<Player* const> list = defendingTackles();
+  return {list.begin(), list.end()};
+}
+
+std::span<Player* const> Player::defendingTackles() const {
   if (!team) return {};
   const Team* defence = team->isOffensive ? opponentTeam() : team;
-  return defence ? defence->tackles : std::vector<Player*>{};
+  return defence ? std::span<Player* const>(defence->tackles) : std::span<Player* const>{};
 }
 
 void Player::addAsTackle() {

@@ -2,10 +2,17 @@
 #include <memory>
 
 #include "game/players/RoleFactory.h"
+#include "game/players/roles/BlockRoles.h"
+#include "game/players/roles/CommandedRoles.h"
 #include "game/players/roles/DeadBallRoles.h"
 #include "game/players/roles/IdleRoles.h"
 #include "game/players/roles/KickRoles.h"
 #include "game/players/roles/SnapRoles.h"
+#include "game/players/roles/PursueRole.h"
+#include "game/players/roles/QBRole.h"
+#include "game/players/roles/ResistRole.h"
+#include "game/players/roles/RunDefenceRoles.h"
+#include "game/players/roles/TackleRole.h"
 #include "game/players/roles/StandInRoles.h"
 #include "game/players/roles/TripRole.h"
 
@@ -26,6 +33,25 @@ std::unique_ptr<BaseRole> RoleFactory::buildRole(RoleType type) {
     case RoleType::RB_RECEIVE: return std::make_unique<RBReceiveRole>();
     case RoleType::HOLDER: return std::make_unique<HolderRole>();
     case RoleType::KICK: return std::make_unique<KickRole>();
+    case RoleType::QB: return std::make_unique<QBRole>();
+    case RoleType::TACKLE: return std::make_unique<TackleRole>();
+    case RoleType::LB: return std::make_unique<LBRole>();
+    case RoleType::LB_RUN_TO_POS: return std::make_unique<LBRunToPosRole>();
+    case RoleType::BLITZ: return std::make_unique<BlitzRole>();
+    case RoleType::PURSUE: return std::make_unique<PursueRole>();
+    case RoleType::ZONE_DEFENSE_PURSUE: return std::make_unique<ZoneDefensePursueRole>();
+    case RoleType::MOVE_TO_FORWARD: return std::make_unique<MoveToForwardRole>();
+    case RoleType::PASS_AWAY_FROM_USER: return std::make_unique<PassAwayFromUserRole>();
+    case RoleType::RESIST: return std::make_unique<ResistRole>();
+    case RoleType::BLOCKED: return std::make_unique<BlockedRole>();
+    case RoleType::GET_RID_OF_RESIST: return std::make_unique<GetRidOfResistRole>();
+    case RoleType::BE_GOTTEN_RID_OF_RESIST: return std::make_unique<BeGottenRidOfResistRole>();
+    case RoleType::FAKE_RESIST: return std::make_unique<FakeResistRole>();
+    case RoleType::TE: return std::make_unique<TERole>();
+    case RoleType::ATTACK: return std::make_unique<AttackRole>();
+    case RoleType::PUSH: return std::make_unique<PushRole>();
+    case RoleType::BE_PUSHED: return std::make_unique<BePushRole>();
+    case RoleType::RESIST_EXTRA: return std::make_unique<ResistExtraRole>();
     default: break;
   }
   if (StandInRoles::covers(type)) return std::make_unique<StandInRole>();

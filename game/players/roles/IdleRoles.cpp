@@ -5,6 +5,7 @@
 #include "game/core/Telegram.h"
 #include "game/match/MessageDispatcher.h"
 #include "game/players/Player.h"
+#include "game/players/roles/BlockRoles.h"
 #include "game/presentation/AnimationController.h"
 
 namespace game {
@@ -25,10 +26,7 @@ void WaitRole::onMessage(const Telegram& telegram) {
     case MessageType::MSG_GO_TACKLE:
       player->delayChangeRole(RoleType::TACKLE, eng::Random::range(0.0f, MAX_TACKLE_DELAY));
       break;
-    case MessageType::MSG_RESIST_YOU:
-      MessageDispatcher::sendMessage(player, telegram.sender, MessageType::MSG_CAN_RESIST);
-      player->changeRole(RoleType::BLOCKED);
-      break;
+    case MessageType::MSG_RESIST_YOU: acceptBlock(*player, telegram.sender); break;
     default: break;
   }
 }

@@ -6,7 +6,12 @@ namespace game {
 struct TackleCounters {
   // Tacklers in the attacking part of a dive right now.
   static inline int tacklerCount = 0;
-  static void reset() { tacklerCount = 0; }
+  // When the user's runner last started a juke (game time; kept, nothing reads it yet).
+  static inline float userJukeTime = 0.0f;
+  static void reset() {
+    tacklerCount = 0;
+    userJukeTime = 0.0f;
+  }
 };
 
 struct RouteCounters {

@@ -27,32 +27,13 @@ namespace {
 
 constexpr std::array kStandIns{
     RoleType::USER,                       // the user's control
-    RoleType::TACKLE,                     // run defence
     RoleType::RUN_POSITION,               // route running
     RoleType::MAN_MARK,                   // pass coverage
     RoleType::RECEIVE,                    // catching
     RoleType::FAKE_RECEIVE,               // catching
-    RoleType::RESIST,                     // blocking
-    RoleType::BLOCKED,                    // blocking
-    RoleType::QB,                         // the computer's ball carrier
-    RoleType::GET_RID_OF_RESIST,          // blocking
-    RoleType::BE_GOTTEN_RID_OF_RESIST,    // blocking
     RoleType::ZONE_DEFENSE,               // pass coverage
-    RoleType::LB,                         // run defence
-    RoleType::PURSUE,                     // run defence
-    RoleType::PUSH,                       // blocking
-    RoleType::BE_PUSHED,                  // blocking
-    RoleType::ATTACK,                     // blocking
-    RoleType::RESIST_EXTRA,               // blocking
-    RoleType::LB_RUN_TO_POS,              // run defence
-    RoleType::ZONE_DEFENSE_PURSUE,        // run defence
-    RoleType::TE,                         // blocking
-    RoleType::BLITZ,                      // run defence
-    RoleType::FAKE_RESIST,                // blocking
     RoleType::AFTER_RECEIVE_SLOW_FOLLOW,  // catching
     RoleType::PASSING_SHOW,               // catching
-    RoleType::MOVE_TO_FORWARD,            // run defence
-    RoleType::PASS_AWAY_FROM_USER,        // run defence
 };
 
 constexpr float kTurnRate = 10.0f;

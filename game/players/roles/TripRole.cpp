@@ -1,19 +1,12 @@
 #include "game/players/roles/TripRole.h"
 
-#include "engine/base/Random.h"
 #include "engine/scene/Transform.h"
-#include "game/match/hooks/MatchHooks.h"
 #include "game/players/PlayEndMessages.h"
 #include "game/players/Player.h"
+#include "game/players/roles/FallSequence.h"
 #include "game/presentation/AnimationController.h"
 
 namespace game {
-
-namespace {
-// The end-of-play shots of a fall, one drawn at random.
-constexpr int kFirstFallShot = 3;
-constexpr int kLastFallShot = 4;
-}  // namespace
 
 TripRole::TripRole() : stateMachine(*this) {}
 
@@ -27,16 +20,14 @@ void TripRole::enter(Player& owner) {
 void TripRole::update(float deltaTime) { stateMachine.update(deltaTime); }
 
 void TripState::enter(TripRole& role) {
-  role.speed() = 0.0f;
-  if (Player* hitter = role.target()) role.animationCtrl().trip(*hitter);
-  MatchHooks::sound().playSound(AudioName::TRIP);
+  FallSequence::fall(role, role.target());
   role.fallTimer.reset();
 }
 
 void TripState::update(TripRole& role, float deltaTime) {
   if (!role.fallTimer.isReady(deltaTime)) return;
   Player& p = *role.player;
-  MatchHooks::camera().openEndCamera(eng::Random::range(kFirstFallShot, kLastFallShot + 1), p.transform());
+  FallSequence::openFallShot(p.transform());
   role.isTouchDown = false;
   role.stateMachine.changeState(TripStandUpState::getInstance());
   if (p.isOffensive() && role.isInEndZone(p.transform().position())) {
@@ -47,14 +38,8 @@ void TripState::update(TripRole& role, float deltaTime) {
   }
 }
 
-void TripStandUpState::enter(TripRole& role) {
-  role.animationCtrl().standUp();
-  role.animationCtrl().blendIdle();
-}
+void TripStandUpState::enter(TripRole& role) { FallSequence::getUp(role); }
 
-void TripStandUpState::update(TripRole& role, float /*deltaTime*/) {
-  if (role.animationCtrl().isPlaying()) return;
-  role.player->changeRole(role.isTouchDown ? RoleType::TOUCH_DOWN_HAPPY : RoleType::SAD);
-}
+void TripStandUpState::update(TripRole& role, float /*deltaTime*/) { FallSequence::afterGettingUp(role, role.isTouchDown); }
 
 }  // namespace game

@@ -93,7 +93,10 @@ TEST_F(MatchLineUp, EveryPresetOfEveryPlayStandsOnTheFieldFacingItsAttackInItsNu
           const RoleType origin = FormationController::covertStringToRole(preset.roleType[static_cast<std::size_t>(i)]);
           // The first roles of the snap and the kicks take their own spots (SnapRolesTest).
           if (!movesAtLineUp(origin)) {
-            EXPECT_NEAR(glm::length(at - expectedSpot(preset, i, *play, offence, scrimmage)), 0.0f, 1e-3f) << where;
+            Vec3 spot = expectedSpot(preset, i, *play, offence, scrimmage);
+            // The tight end lines up on the side the run goes to.
+            if (origin == RoleType::TE && !t->isRunRightAttack) spot.x = -spot.x;
+            EXPECT_NEAR(glm::length(at - spot), 0.0f, 1e-3f) << where;
           }
           EXPECT_TRUE(stadium->isInStadium(at)) << where;
           if (origin != RoleType::HOLDER) {

@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "game/players/roles/DeadBallRoles.h"
 #include "game/players/roles/IdleRoles.h"
+#include "game/players/roles/StandInRoles.h"
 #include "game/players/roles/TripRole.h"
 #include "tests/game/players/PlayersFixture.h"
 
@@ -157,7 +158,9 @@ TEST_F(DeadBallRoles, AWaitingPlayerJoinsTheTackleWhenCalledAndAcceptsABlock) {
     return t == RoleType::RESIST ? std::make_unique<Ear>() : nullptr;
   });
   // The waiting role and a stand-in behave alike.
-  for (RoleType waiting : {RoleType::WAIT, RoleType::LB}) {
+  std::vector<RoleType> waitingRoles{RoleType::WAIT};
+  if (!StandInRoles::types().empty()) waitingRoles.push_back(StandInRoles::types().front());
+  for (RoleType waiting : waitingRoles) {
     Player* d = red->players[2];
     d->changeRole(waiting);
     EXPECT_EQ(d->getPlayerState(), PlayerState::IDLE);

@@ -102,10 +102,17 @@ TEST_F(RolePool, ClearingDropsOnlyTheFreeRoles) {
 
 // The game's own mapping: every type is served, by its class or by the stand-in.
 TEST(RoleCatalogue, EveryRoleTypeResolvesAndOnlyTheListedOnesStandIn) {
-  const std::set<RoleType> written{RoleType::WAIT, RoleType::HAPPY, RoleType::SAD, RoleType::TOUCH_DOWN_HAPPY,
-                                   RoleType::WALK_AROUND, RoleType::TRIP, RoleType::MOVE_TO_POS,
-                                   RoleType::SNAP_READY, RoleType::CENTER, RoleType::SNAP_RECEIVE,
-                                   RoleType::RB_RECEIVE, RoleType::HOLDER, RoleType::KICK};
+  const std::set<RoleType> written{
+      RoleType::WAIT, RoleType::HAPPY, RoleType::SAD, RoleType::TOUCH_DOWN_HAPPY, RoleType::WALK_AROUND,
+      RoleType::TRIP, RoleType::MOVE_TO_POS,
+      // the snap and the kicks
+      RoleType::SNAP_READY, RoleType::CENTER, RoleType::SNAP_RECEIVE, RoleType::RB_RECEIVE, RoleType::HOLDER,
+      RoleType::KICK,
+      // the run game
+      RoleType::QB, RoleType::TACKLE, RoleType::LB, RoleType::LB_RUN_TO_POS, RoleType::BLITZ, RoleType::PURSUE,
+      RoleType::ZONE_DEFENSE_PURSUE, RoleType::MOVE_TO_FORWARD, RoleType::PASS_AWAY_FROM_USER, RoleType::RESIST,
+      RoleType::BLOCKED, RoleType::GET_RID_OF_RESIST, RoleType::BE_GOTTEN_RID_OF_RESIST, RoleType::FAKE_RESIST,
+      RoleType::TE, RoleType::ATTACK, RoleType::PUSH, RoleType::BE_PUSHED, RoleType::RESIST_EXTRA};
   for (int i = 0; i < BaseRole::ROLE_COUNT; ++i) {
     const auto type = static_cast<RoleType>(i);
     std::unique_ptr<BaseRole> role = RoleFactory::buildRole(type);
