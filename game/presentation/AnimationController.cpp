@@ -475,6 +475,10 @@ void AnimationController::setAnimCullingType(eng::CullingType type) {
   if (model_) model_->setCullingType(type);
 }
 
+eng::CullingType AnimationController::animCullingType() const {
+  return model_ ? model_->cullingType() : eng::CullingType::AlwaysAnimate;
+}
+
 void AnimationController::reset() {
   recoverFromAnimationMove();
   if (model_) model_->stopAll();

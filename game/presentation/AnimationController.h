@@ -140,6 +140,7 @@ class AnimationController : public eng::Component {
   void samplePutBallDown();
   void sampleSnapReceiver();
   void setAnimCullingType(eng::CullingType type);
+  eng::CullingType animCullingType() const;
   void reset();
   void startAnimationMove(std::string_view moveClip);
   void recoverFromAnimationMove();

@@ -69,6 +69,8 @@ void QBRole::enter(Player& owner) {
   BaseRole::enter(owner);
   // The state the object was last left in must not hear what follows.
   stateMachine.setCurrentState(nullptr);
+  // Animated even off screen while it carries: the body follows the pose tacklers hit.
+  previousCulling = animationCtrl().animCullingType();
   if (!isTutorial()) animationCtrl().setAnimCullingType(eng::CullingType::AlwaysAnimate);
   playerWillJuke = nullptr;
   if (const TeamParameter* parameter = owner.getParameter()) owner.maxSpeed = parameter->o_run_QBMaxSpeed;
@@ -100,7 +102,7 @@ void QBRole::enter(Player& owner) {
 
 void QBRole::exit() {
   MatchHooks::fieldMarkers().hideBallHolderFlag();
-  animationCtrl().setAnimCullingType(eng::CullingType::BasedOnRenderers);
+  animationCtrl().setAnimCullingType(previousCulling);
   stateMachine.exitState();
   player->isInMoveAnimation = false;
 }

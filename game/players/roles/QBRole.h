@@ -8,6 +8,7 @@
 // (a catch and a return in one play) never share a timer.
 #include <array>
 
+#include "engine/animation/Animation.h"
 #include "engine/base/Math.h"
 #include "game/core/Regulator.h"
 #include "game/core/State.h"
@@ -104,6 +105,7 @@ class QBRole : public BaseRole {
   float throwSpeed = 0.0f;
   float passTimeFlag = 0.0f;
   bool hasThrowOut = false;
+  eng::CullingType previousCulling = eng::CullingType::BasedOnRenderers;
   // The trip's own.
   Regulator tripTimer{FALL_TIME};
   bool hasTripOver = false;
