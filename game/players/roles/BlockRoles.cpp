@@ -2,7 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Transform.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/core/Telegram.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/LayerGetter.h"
 #include "game/core/MathHelper.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/core/Telegram.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
@@ -284,7 +284,7 @@ float QBRole::distanceToBoundry(const eng::Vec3& direction) const {
   const Stadium* stadium = player->team ? player->team->stadium : nullptr;
   const eng::Vec3 d = eng::safeNormalize(eng::Vec3{direction.x, 0.0f, direction.z});
   if (!stadium || d == eng::Vec3{0.0f}) return 0.0f;
-  const Rect& b = stadium->boundry;
+  const eng::Rect& b = stadium->boundry;
   const eng::Vec3 p = transform().position();
   // The first of the boundary's lines the ray from the carrier meets.
   float reach = 1e9f;

@@ -3,7 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Transform.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/core/Telegram.h"
 #include "game/players/Player.h"
 #include "game/players/roles/RoleSteering.h"

@@ -6,9 +6,10 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Transform.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/core/MathHelper.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/players/PlayerMath.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/core/Telegram.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
@@ -250,7 +251,7 @@ void TackleRole::startDash() {
     const eng::Vec3 v = carrier->getMoveAnimationVelocity();
     aim = MathHelper::getHitPos(transform(), carrier->transform(), dashSpeed, glm::length(v), eng::safeNormalize(v));
   } else if (carrier) {
-    aim = MathHelper::getDashTargetPos(*player, *carrier, dashSpeed);
+    aim = PlayerMath::getDashTargetPos(*player, *carrier, dashSpeed);
   }
   const eng::Vec3 toAim = eng::safeNormalize(flat(aim - me));
   if (toAim != eng::Vec3{0.0f}) dashDirection = toAim;

@@ -55,8 +55,6 @@ class RunGameFixture : public PlayersFixture {
     stadium->offensiveType = OffensiveType::RUN;
     blue->userCtrl = nullptr;
     TackleCounters::reset();
-    MatchHooks::setTips(&tips);
-    MatchHooks::setCareer(&career);
     park();
   }
 
@@ -102,6 +100,8 @@ class RunGameFixture : public PlayersFixture {
 
   RecordingTips tips;
   RecordingCareer career;
+  HookRegistration<TipsHook> tipsHook{tips};
+  HookRegistration<CareerHook> careerHook{career};
 };
 
 }  // namespace testing_players
