@@ -152,8 +152,9 @@ void TeamOffensiveState::onMessage(Team& team, const Telegram& t) {
         MessageDispatcher::broadcastMessage(t.sender, MessageSendTarget::ALL_TEAMMATES, MT::MSG_TEAM_GO_RESIST);
       } else if (caughtByOpponent(team, t)) {
         team.canPass = false;
-        MessageDispatcher::broadcastMessage(t.sender, MessageSendTarget::ALL_OPPONENTS, MT::MSG_TEAM_GO_TACKLE);
+        // Off the offence first: the players told to tackle must find their side defending.
         team.isOffensive = false;
+        MessageDispatcher::broadcastMessage(t.sender, MessageSendTarget::ALL_OPPONENTS, MT::MSG_TEAM_GO_TACKLE);
         // The user's defender chases the interceptor.
         if (team.userCtrl) team.userCtrl->changeRole(RoleType::USER);
         team.stateMachine.changeState(TeamInterceptionDefensiveState::getInstance());

@@ -1,5 +1,6 @@
 #include "game/players/roles/BlockRoles.h"
 #include "game/players/roles/ResistRole.h"
+#include "game/team/TeamStates.h"
 #include "tests/game/players/RunGameFixture.h"
 
 namespace testing_players {
@@ -228,6 +229,22 @@ TEST_F(BlockingTest, TheTightEndLinesUpOnTheSideOfTheRunAndBlocksWhenPlayStarts)
     MessageDispatcher::sendMessage(nullptr, te, MessageType::MSG_START_GAME);
     EXPECT_TRUE(te->isRole(RoleType::RESIST));
   }
+}
+
+TEST_F(BlockingTest, AfterAnInterceptionTheOffencesBlockersTurnToChaseTheInterceptor) {
+  red->stateMachine.changeState(TeamOffensiveState::getInstance());
+  blue->stateMachine.changeState(TeamDefensiveState::getInstance());
+  place(defender, {0, 0, 0}, {0, 0, -1});
+  place(blocker, {0, 0, -5}, {0, 0, 1});
+  blocker->changeRole(RoleType::RESIST);
+  // Blue picks off red's pass: the catch is told as the catcher tells it.
+  Player* catcher = blue->players[4];
+  catcher->setAsBallHolder();
+  for (MessageSendTarget to : {MessageSendTarget::STADIUM, MessageSendTarget::ALL_OPPONENTS, MessageSendTarget::BOTH_TEAMS})
+    MessageDispatcher::broadcastMessage(catcher, to, MessageType::MSG_RECEIVED_BALL);
+  EXPECT_FALSE(red->isOffensive);
+  EXPECT_TRUE(blocker->isRole(RoleType::TACKLE));
+  EXPECT_EQ(blocker->target, catcher);
 }
 
 }  // namespace
