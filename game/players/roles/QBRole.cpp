@@ -141,7 +141,8 @@ void QBRole::onCollisionEnter(const eng::Collision& collision) {
     return;
   }
   Player* attacker = playerOf(collision);
-  if (!attacker || attacker == player || attacker->getPlayerState() != PlayerState::ATTACKING) return;
+  // Only the other side's dive brings the carrier down.
+  if (!attacker || attacker->team == player->team || attacker->getPlayerState() != PlayerState::ATTACKING) return;
   if (attacker == playerWillJuke || isTripping()) return;
 
   const bool holding = isHoldingDive(*attacker);

@@ -131,7 +131,7 @@ TEST_F(QBRoleTest, AJukedTacklerCannotTripTheCarrierUntilHisDiveIsOver) {
   EXPECT_EQ(career.tackles, 0);
 }
 
-TEST_F(QBRoleTest, TheJukeSideIsAwayFromTheDiverAndOnlyDiversOrPlayersTrip) {
+TEST_F(QBRoleTest, TheJukeSideIsAwayFromTheDiverAndOnlyTheOtherSidesDiversTrip) {
   probeRoles({RoleType::ATTACK});
   red->parameter.o_run_QBProbabilityJuke = 1.0f;
   // The tackler faces +z. The carrier, facing him, on his right (+x) jukes to its own left,
@@ -155,6 +155,10 @@ TEST_F(QBRoleTest, TheJukeSideIsAwayFromTheDiverAndOnlyDiversOrPlayersTrip) {
   role.onCollisionEnter(wall);
   probe(t).state = PlayerState::MOVING;
   role.onCollisionEnter(touchBy(t));
+  Player* mate = red->players[4];
+  mate->changeRole(RoleType::ATTACK);
+  probe(mate).state = PlayerState::ATTACKING;
+  role.onCollisionEnter(touchBy(mate));
   EXPECT_FALSE(role.isTripping());
 }
 
