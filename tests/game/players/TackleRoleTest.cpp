@@ -338,5 +338,33 @@ TEST_F(TackleRoleTest, ALinebackersReadShrinksWhenTheSameFormationKeepsComingAnd
   }
 }
 
+TEST_F(TackleRoleTest, ADroppingLinebackerGoesBehindItsDeepManAwayFromTheOffence) {
+  // Blue defends against red, who attacks -z: behind the play is further towards -z.
+  blue->zoneDefender = blue->players[3];
+  place(blue->players[3], {2, 0, -20});
+  for (int slot : {2, 0}) {
+    Player* lb = blue->players[static_cast<std::size_t>(slot)];
+    lb->changeRole(RoleType::LB_RUN_TO_POS);
+    auto& role = *static_cast<LBRunToPosRole*>(lb->currentRole.get());
+    Vec3 aim{0.0f};
+    ASSERT_TRUE(role.aimPoint(aim));
+    if (slot == 2) EXPECT_NEAR(glm::length(aim - Vec3{2 + role.offsetX, 0, -35}), 0.0f, 1e-4f);
+    // A corner linebacker goes 30 m deeper, but never past the goal line.
+    if (slot == 0) EXPECT_NEAR(glm::length(aim - Vec3{role.offsetX, 0, -45.72f}), 0.0f, 1e-3f);
+    EXPECT_GE(role.offsetX, -3.0f);
+    EXPECT_LE(role.offsetX, 3.0f);
+  }
+  // The corner one's blocker only shadows it now.
+  red->players[0]->target = blue->players[5];
+  blue->players[5]->changeRole(RoleType::LB_RUN_TO_POS);
+  EXPECT_TRUE(red->players[0]->isRole(RoleType::FAKE_RESIST));
+  // Without a deep man it waits where it is.
+  blue->zoneDefender = nullptr;
+  Player* lb = blue->players[1];
+  lb->changeRole(RoleType::LB_RUN_TO_POS);
+  runFor(0.3);
+  EXPECT_EQ(lb->speed, 0.0f);
+}
+
 }  // namespace
 }  // namespace testing_players
