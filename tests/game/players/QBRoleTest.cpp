@@ -87,7 +87,8 @@ TEST_F(QBRoleTest, AtTheSidelineHeadingsThatLeaveTheFieldLoseToAnyThatStayOn) {
 
 TEST_F(QBRoleTest, TheCarrierRunsItsRouteFirstThenFreeStraightOnAtItsTopSpeed) {
   Player* p = red->players[2];
-  p->runPath = std::vector<Vec3>{{0, 0, -2}, {4, 0, -6}};
+  p->runPath.emplace();
+  for (const Vec3& point : {Vec3{0, 0, -2}, Vec3{4, 0, -6}}) p->runPath->push_back(point);
   QBRole& role = carrierAt({0, 0, 0});
   EXPECT_EQ(p->maxSpeed, red->parameter.o_run_QBMaxSpeed);
   EXPECT_EQ(red->ballHolder, p);
