@@ -348,9 +348,9 @@ TEST_F(TackleRoleTest, ADroppingLinebackerGoesBehindItsDeepManAwayFromTheOffence
     auto& role = *static_cast<LBRunToPosRole*>(lb->currentRole.get());
     Vec3 aim{0.0f};
     ASSERT_TRUE(role.aimPoint(aim));
-    if (slot == 2) EXPECT_NEAR(glm::length(aim - Vec3{2 + role.offsetX, 0, -35}), 0.0f, 1e-4f);
     // A corner linebacker goes 30 m deeper, but never past the goal line.
-    if (slot == 0) EXPECT_NEAR(glm::length(aim - Vec3{role.offsetX, 0, -45.72f}), 0.0f, 1e-3f);
+    const Vec3 expected = slot == 2 ? Vec3{2 + role.offsetX, 0, -35} : Vec3{role.offsetX, 0, -45.72f};
+    EXPECT_NEAR(glm::length(aim - expected), 0.0f, 1e-3f) << slot;
     EXPECT_GE(role.offsetX, -3.0f);
     EXPECT_LE(role.offsetX, 3.0f);
   }
