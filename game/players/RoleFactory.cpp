@@ -52,13 +52,16 @@ std::unique_ptr<BaseRole> RoleFactory::createRole(RoleType type, Player* owner) 
   if (!owner) return nullptr;
   RoleQueue& free = roleList[static_cast<std::size_t>(index)];
   if (!free.empty()) return free.pop();
+  std::unique_ptr<BaseRole> role = buildStarted(type, *owner);
+  if (!role) eng::Log::debug(std::string("forget to instantiate the role ") + roleTypeName(type));
+  return role;
+}
+
+std::unique_ptr<BaseRole> RoleFactory::buildStarted(RoleType type, Player& owner) {
   std::unique_ptr<BaseRole> role = maker_ ? maker_(type) : buildRole(type);
-  if (!role) {
-    eng::Log::debug(std::string("forget to instantiate the role ") + roleTypeName(type));
-    return nullptr;
-  }
+  if (!role) return nullptr;
   role->type = type;
-  role->start(*owner);
+  role->start(owner);
   return role;
 }
 
@@ -68,6 +71,19 @@ void RoleFactory::recycle(std::unique_ptr<BaseRole> role) {
   const int index = static_cast<int>(role->type);
   if (!isRoleTypeValue(index)) return;
   roleList[static_cast<std::size_t>(index)].push(std::move(role));
+}
+
+void RoleFactory::warmUp(Player& owner, std::size_t count) {
+  initFactory();
+  for (int i = 0; i < BaseRole::ROLE_COUNT; ++i) {
+    const auto type = static_cast<RoleType>(i);
+    RoleQueue& free = roleList[static_cast<std::size_t>(i)];
+    while (free.size() < count) {
+      std::unique_ptr<BaseRole> role = buildStarted(type, owner);
+      if (!role) break;
+      free.push(std::move(role));
+    }
+  }
 }
 
 void RoleFactory::clear() {

@@ -44,6 +44,9 @@ class RoleFactory {
   // Null for a type outside the list or without an owner.
   static std::unique_ptr<BaseRole> createRole(RoleType type, Player* owner);
   static void recycle(std::unique_ptr<BaseRole> role);
+  // Builds (and starts, for `owner`) free roles until every type has `count` of them, so
+  // that play never has to build one.
+  static void warmUp(Player& owner, std::size_t count);
   // Drops every free role (roles players still hold stay theirs).
   static void clear();
   // Each type's name and how many of its roles are free (debug log).
@@ -55,6 +58,8 @@ class RoleFactory {
   static void setRoleMaker(RoleMaker maker);
 
  private:
+  // A new role of `type`, started for `owner`; null for a type no class serves.
+  static std::unique_ptr<BaseRole> buildStarted(RoleType type, Player& owner);
   static RoleMaker maker_;
 };
 

@@ -24,6 +24,7 @@ constexpr float kDashClipSpeed = 0.8f;
 constexpr float kNearDashClipSpeed = 1.2f;
 constexpr float kTripSettleRate = 10.0f;
 constexpr float kOnceHandOver = 0.12f;
+constexpr std::size_t kClipNameRoom = 64;
 
 eng::Vec3 flat(const eng::Vec3& v) { return eng::Vec3{v.x, 0.0f, v.z}; }
 
@@ -82,6 +83,9 @@ const std::array<std::string_view, 4> AnimationController::receiveFarMoveList = 
 // ---------------------------------------------------------------- set-up
 
 void AnimationController::onCreate() {
+  // Room for the longest clip name up front: switching clips in play never allocates.
+  for (std::string* name : {&currentLoopAnimName, &currentOnceAnimName, &currentOnceMoveAnimName, &currentStopAnimName})
+    name->reserve(kClipNameRoom);
   eng::Object& self = object();
   player = self.getComponent<Player>();
   if (!player) eng::Log::debug(self.name() + " hasn't been added Player to.");

@@ -17,6 +17,7 @@
 #include "game/match/hooks/MatchHooks.h"
 #include "game/players/Player.h"
 #include "game/players/PlayerFactory.h"
+#include "game/players/RoleFactory.h"
 #include "game/presentation/AnimationController.h"
 #include "game/team/TeamParameterFactory.h"
 #include "game/team/TeamStates.h"
@@ -31,7 +32,13 @@ constexpr float kExtraPointLineYards = 47.0f;
 constexpr float kFieldGoalRange = 20.0f * MathHelper::yard - 1e-4f;
 }  // namespace
 
-Team::Team() : stateMachine(*this) { stateMachine.setGlobalState(GlobalTeamState::getInstance()); }
+Team::Team() : stateMachine(*this) {
+  stateMachine.setGlobalState(GlobalTeamState::getInstance());
+  // At most the whole side in each list: joining one in play never allocates.
+  tackles.reserve(PLAYER_COUNT);
+  ballReceivers.reserve(PLAYER_COUNT);
+  manMarks.reserve(PLAYER_COUNT);
+}
 
 void Team::init() {
   setEnabled(true);
@@ -42,6 +49,8 @@ void Team::init() {
   firstDownCount = 0;
   if (stadium) stadium->downCount = 1;
   createPlayers();
+  // Enough free roles of every kind for both sides at once: no play has to build one.
+  if (Player* owner = players[0]) RoleFactory::warmUp(*owner, 2 * PLAYER_COUNT);
 
   const CareerHook& career = MatchHooks::career();
   // A copy: the factory's sets stay as built, so a raise never compounds across matches.

@@ -89,6 +89,19 @@ TEST_F(RolePool, NoRoleForATypeOutsideTheListOrWithoutAnOwner) {
   harness.step();
 }
 
+TEST_F(RolePool, AWarmedPoolHandsOutRolesWithoutBuildingAny) {
+  const int before = CountingRole::built;
+  RoleFactory::warmUp(*blue->players[0], 3);
+  EXPECT_EQ(CountingRole::built - before, 3 * BaseRole::ROLE_COUNT);
+  for (const RoleQueue& q : RoleFactory::roleList) EXPECT_GE(q.size(), 3u);
+  const int warmed = CountingRole::built;
+  for (int i = 0; i < 3; ++i) red->players[static_cast<std::size_t>(i)]->changeRole(RoleType::TACKLE);
+  EXPECT_EQ(CountingRole::built, warmed);
+  // Topping up builds only what is in use now.
+  RoleFactory::warmUp(*blue->players[0], 3);
+  EXPECT_EQ(CountingRole::built, warmed + 3);
+}
+
 TEST_F(RolePool, ClearingDropsOnlyTheFreeRoles) {
   Player* p = blue->players[0];
   p->changeRole(RoleType::HAPPY);

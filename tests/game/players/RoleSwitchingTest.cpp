@@ -151,6 +151,8 @@ TEST_F(RoleSwitching, CommandsSetTheTargetThenTheRole) {
 class PooledRoles : public PlayersFixture {};
 
 TEST_F(PooledRoles, ARoleUsedByABluePlayerIsFullyReinitialisedForARedOne) {
+  // No free roles: the one object built for blue is the one red is handed next.
+  RoleFactory::clear();
   Player* b = blue->players[2];
   Player* r = red->players[2];
   b->speed = 6.0f;
