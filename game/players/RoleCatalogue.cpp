@@ -7,13 +7,13 @@
 #include "game/players/roles/DeadBallRoles.h"
 #include "game/players/roles/IdleRoles.h"
 #include "game/players/roles/KickRoles.h"
-#include "game/players/roles/SnapRoles.h"
 #include "game/players/roles/PursueRole.h"
 #include "game/players/roles/QBRole.h"
 #include "game/players/roles/ResistRole.h"
 #include "game/players/roles/RunDefenceRoles.h"
-#include "game/players/roles/TackleRole.h"
+#include "game/players/roles/SnapRoles.h"
 #include "game/players/roles/StandInRoles.h"
+#include "game/players/roles/TackleRole.h"
 #include "game/players/roles/TripRole.h"
 
 namespace game {
