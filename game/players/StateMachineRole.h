@@ -14,6 +14,14 @@ class StateMachineRole : public BaseRole {
   void onMessage(const Telegram& telegram) override { machine().handleMessage(telegram); }
   void exit() override { machine().exitState(); }
 
+ protected:
+  // The end-of-play reactions every role shares, then the state, unless those reactions
+  // have already switched the player to another role.
+  void reactThenForward(const Telegram& telegram) {
+    BaseRole::onMessage(telegram);
+    if (isCurrent()) machine().handleMessage(telegram);
+  }
+
  private:
   StateMachine<Derived>& machine() { return static_cast<Derived&>(*this).stateMachine; }
 };

@@ -85,13 +85,10 @@ void ResistExtraRole::update(float deltaTime) {
     player->changeRole(RoleType::WAIT);
     return;
   }
-  stateMachine.update(deltaTime);
+  StateMachineRole::update(deltaTime);
 }
 
-void ResistExtraRole::onMessage(const Telegram& telegram) {
-  BaseRole::onMessage(telegram);
-  if (isCurrent()) stateMachine.handleMessage(telegram);
-}
+void ResistExtraRole::onMessage(const Telegram& telegram) { reactThenForward(telegram); }
 
 eng::Vec3 ResistExtraRole::pursuePoint() const {
   const Player& d = *target();

@@ -6,7 +6,7 @@
 #include "game/core/Regulator.h"
 #include "game/core/State.h"
 #include "game/core/StateMachine.h"
-#include "game/players/BaseRole.h"
+#include "game/players/StateMachineRole.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ class BePushRole : public BaseRole {
   Regulator timeRegulator{1.0f};
 };
 
-class ResistExtraRole : public BaseRole {
+class ResistExtraRole : public StateMachineRole<ResistExtraRole> {
  public:
   static constexpr float TOWARDS_HIS_TARGET = 1.0f;  // in front of a standing defender
 

@@ -28,8 +28,6 @@ void PursueRole::enter(Player& owner) {
   stateMachine.initState(PursuePursueState::getInstance());
 }
 
-void PursueRole::update(float deltaTime) { stateMachine.update(deltaTime); }
-
 eng::Vec2 PursueRole::caculateDirection() const {
   const Player* him = target();
   if (!him) return eng::Vec2{0.0f};

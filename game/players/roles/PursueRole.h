@@ -5,11 +5,11 @@
 #include "game/core/Regulator.h"
 #include "game/core/State.h"
 #include "game/core/StateMachine.h"
-#include "game/players/BaseRole.h"
+#include "game/players/StateMachineRole.h"
 
 namespace game {
 
-class PursueRole : public BaseRole {
+class PursueRole : public StateMachineRole<PursueRole> {
  public:
   static constexpr float NEAR = 2.0f;
   static constexpr float MOVING = 0.1f;  // m/s
@@ -18,7 +18,9 @@ class PursueRole : public BaseRole {
 
   void start(Player& owner) override;
   void enter(Player& owner) override;
-  void update(float deltaTime) override;
+  void exit() override {}
+  // Only the end-of-play reactions: its states hear nothing.
+  void onMessage(const Telegram& telegram) override { BaseRole::onMessage(telegram); }
 
   // Unit ground heading to the target's offset point, led by its velocity; zero without one.
   eng::Vec2 caculateDirection() const;

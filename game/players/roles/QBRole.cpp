@@ -103,19 +103,16 @@ void QBRole::enter(Player& owner) {
 void QBRole::exit() {
   MatchHooks::fieldMarkers().hideBallHolderFlag();
   animationCtrl().setAnimCullingType(previousCulling);
-  stateMachine.exitState();
+  StateMachineRole::exit();
   player->isInMoveAnimation = false;
 }
 
 void QBRole::update(float deltaTime) {
-  stateMachine.update(deltaTime);
+  StateMachineRole::update(deltaTime);
   if (playerWillJuke && playerWillJuke->getPlayerState() != PlayerState::ATTACKING) playerWillJuke = nullptr;
 }
 
-void QBRole::onMessage(const Telegram& telegram) {
-  BaseRole::onMessage(telegram);
-  if (isCurrent()) stateMachine.handleMessage(telegram);
-}
+void QBRole::onMessage(const Telegram& telegram) { reactThenForward(telegram); }
 
 bool QBRole::isTripping() const {
   return stateMachine.isInState(QBTripState::getInstance()) || stateMachine.isInState(QBStandUpState::getInstance());

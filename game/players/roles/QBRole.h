@@ -13,12 +13,12 @@
 #include "game/core/Regulator.h"
 #include "game/core/State.h"
 #include "game/core/StateMachine.h"
-#include "game/players/BaseRole.h"
+#include "game/players/StateMachineRole.h"
 #include "game/players/roles/RouteCursor.h"
 
 namespace game {
 
-class QBRole : public BaseRole {
+class QBRole : public StateMachineRole<QBRole> {
  public:
   static constexpr int RUN_DIRECTION_COUNT = 9;
   static constexpr float SAFE_ANGLE = 33.75f;   // a tackler nearer than this off a heading blocks it

@@ -85,13 +85,10 @@ void ResistRole::update(float deltaTime) {
     player->changeRole(RoleType::WAIT);
     return;
   }
-  stateMachine.update(deltaTime);
+  StateMachineRole::update(deltaTime);
 }
 
-void ResistRole::onMessage(const Telegram& telegram) {
-  BaseRole::onMessage(telegram);
-  if (isCurrent()) stateMachine.handleMessage(telegram);
-}
+void ResistRole::onMessage(const Telegram& telegram) { reactThenForward(telegram); }
 
 void ResistPursueState::enter(ResistRole& role) {
   role.animationCtrl().stopResist();

@@ -7,7 +7,7 @@
 #include "game/core/Regulator.h"
 #include "game/core/State.h"
 #include "game/core/StateMachine.h"
-#include "game/players/BaseRole.h"
+#include "game/players/StateMachineRole.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ bool isAtEngagement(const Player& blocker, const Player& defender);
 
 }  // namespace Blocking
 
-class ResistRole : public BaseRole {
+class ResistRole : public StateMachineRole<ResistRole> {
  public:
   static constexpr float offsetPursueFromTagetForward = Blocking::offsetPursueFromTagetForward;
   static constexpr float HANDSHAKE_TIME = 0.5f;

@@ -86,8 +86,6 @@ void TackleRole::exit() {
   isInTeamList = false;
 }
 
-void TackleRole::update(float deltaTime) { stateMachine.update(deltaTime); }
-
 PlayerState TackleRole::getPlayerState() {
   if (isDash) return PlayerState::ATTACKING;
   return stateMachine.isInState(TackleState::getInstance()) ? PlayerState::STAND_UP : PlayerState::MOVING;

@@ -9,12 +9,12 @@
 #include "game/core/Regulator.h"
 #include "game/core/State.h"
 #include "game/core/StateMachine.h"
-#include "game/players/BaseRole.h"
+#include "game/players/StateMachineRole.h"
 #include "game/presentation/AnimationController.h"
 
 namespace game {
 
-class TackleRole : public BaseRole {
+class TackleRole : public StateMachineRole<TackleRole> {
  public:
   // Points ahead of a team-mate at which it stands in the way.
   static constexpr float IN_MY_WAY_NEAR = 0.616f;
@@ -38,8 +38,8 @@ class TackleRole : public BaseRole {
 
   void start(Player& owner) override;
   void enter(Player& owner) override;
+  // Leaves the state it is in as it is (a dive's clip runs on).
   void exit() override;
-  void update(float deltaTime) override;
   void onMessage(const Telegram& telegram) override;
   PlayerState getPlayerState() override;
   bool isInTackleDive() const override;
