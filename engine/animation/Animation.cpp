@@ -180,6 +180,8 @@ void Animation::refreshLayerOrder() {
     previous = layer;
     below = true;
   }
+  // Room for every state at once, so a first blend of many clips late in play allocates nothing.
+  enabledInOrder_.reserve(layerOrder_.size());
   enabledChanged_ = true;
 }
 
