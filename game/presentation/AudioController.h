@@ -56,7 +56,7 @@ class AudioController : public MonoInstance<AudioController>, public SoundHook {
   void resumeSounds() override;
 
   // 0..1; the match music is turned down while the play is being chosen.
-  void setVolume(AudioName name, float volume);
+  void setVolume(AudioName name, float volume) override;
 
   // Null when the sound has no source.
   eng::AudioSource* source(AudioName name) const;

@@ -3,6 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenPicture.h"
 #include "engine/scene/Object.h"
@@ -49,6 +50,7 @@ void MyButton::setState(ButtonState next) {
       isPress = false;
       // A press that began before the button was disabled must not click after it.
       isTouchEnter = false;
+      keyHeld_ = false;
       break;
     case ButtonState::Normal:
       setNormal();
@@ -93,8 +95,39 @@ bool MyButton::inputBlocked() const {
   return UIController::instance && UIController::instance->isChangingUI;
 }
 
-void MyButton::onUpdate(float) {
+void MyButton::pressByKey() {
   if (inputBlocked()) return;
+  setState(ButtonState::Actived);
+  isPress = true;
+  keyHeld_ = true;
+}
+
+void MyButton::releaseByKey() {
+  if (!keyHeld_) return;
+  keyHeld_ = false;
+  if (inputBlocked()) return;
+  isClick = true;
+  setState(ButtonState::Normal);
+}
+
+void MyButton::readHotKeys() {
+  for (eng::Key k : hotKeys) {
+    if (k == eng::Key::Unknown) continue;
+    if (eng::Input::getKeyDown(k)) pressByKey();
+    if (eng::Input::getKeyUp(k)) releaseByKey();
+  }
+}
+
+void MyButton::onUpdate(float) {
+  if (inputBlocked()) {
+    // A key press that the block interrupts is dropped, like a finger's.
+    if (keyHeld_ && state == ButtonState::Actived) setState(ButtonState::Normal);
+    keyHeld_ = false;
+    return;
+  }
+  readHotKeys();
+  // A key holds the button down; the finger is read again once it is let go.
+  if (keyHeld_) return;
   const PointerSample p = buttonPointer(isTwoTouch);
   if (!p.present) return;
   const bool inside = isPosIn(p.position, renderCamera.get());

@@ -4,11 +4,13 @@
 // `isClick` when a press that started inside is released inside. The screen that reads a
 // flag clears it. A button does nothing while screens are switching, while disabled, or
 // while told to ignore input.
+#include <array>
 #include <functional>
 #include <memory>
 
 #include "engine/base/Math.h"
 #include "engine/base/Rect.h"
+#include "engine/input/InputTypes.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -55,6 +57,8 @@ class MyButton : public eng::Component {
   bool isDisableChangeFace = false;
   bool isIgnoreInput = false;
   bool isInit = false;
+  // Keys that press the button as a finger would (keyboards and gamepads); Unknown: none.
+  std::array<eng::Key, 2> hotKeys{eng::Key::Unknown, eng::Key::Unknown};
 
   void setState(ButtonState next);
   void show();
@@ -66,6 +70,10 @@ class MyButton : public eng::Component {
   // The picture the button is drawn with (null when the object carries none).
   eng::ScreenPicture* picture() const;
   void init();
+  // A key going down on the button and coming up again: a press, then a click, as a finger
+  // would give them (nothing while input is blocked).
+  void pressByKey();
+  void releaseByKey();
 
   void onStart() override;
   void onUpdate(float deltaTime) override;
@@ -76,6 +84,9 @@ class MyButton : public eng::Component {
   void setNormal();
   void setDisable();
   void applyScale(const eng::Vec3& scale);
+  void readHotKeys();
+
+  bool keyHeld_ = false;
 };
 
 // Every button of a list (of refs) to one state; missing ones are skipped.

@@ -11,6 +11,8 @@ class SoundHook {
   virtual void stopSound(AudioName /*name*/) {}
   virtual void pauseSounds() {}
   virtual void resumeSounds() {}
+  // 0..1 of the sound's own level.
+  virtual void setVolume(AudioName /*name*/, float /*volume*/) {}
 };
 
 }  // namespace game
