@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "content/match/MatchLineUp.h"
+#include "content/screens/ScreenPreview.h"
 #include "engine/base/NumberText.h"
 #include "game/match/MatchLengths.h"
 
@@ -78,6 +79,9 @@ std::string usageText() {
          "  --screen NAME       open the menus on one screen: welcome, menu, teams, settings,\n"
          "                      versus, championship, store, statistics, achievements\n"
          "  --showcase          the showcase (two teams running plays) in a window\n"
+         "  --match-screen NAME the match scene with a match screen up over sample figures,\n"
+         "                      one of coin, coinlost, prepare, formation, snap, playing,\n"
+         "                      enddown, pause, halftime, gameover\n"
          "  --gallery [match]   show the screens' widgets (the menu look, or the match look)\n"
          "  --size WxH          window and screenshot size in pixels (default 800x480)\n"
          "  --aa N              anti-aliasing samples per pixel: 0 (off), 2, 4 (default) or 8;\n"
@@ -198,6 +202,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--play") {
       o.play = true;
+    } else if (a == "--match-screen") {
+      if (const std::string* v = needValue(i, a)) {
+        if (!content::ui::parsePreviewScreen(*v))
+          r.error = "--match-screen needs one of " + content::ui::previewScreenNames() + ", not '" + *v + "'";
+        else
+          o.matchScreen = *v;
+      }
     } else if (a == "--viewer") {
       o.viewer = true;
       if (i + 1 < args.size() && !isOption(args[i + 1])) o.viewerClip = args[++i];
@@ -251,9 +262,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     r.error = "--lineup shows the match scene, so it goes without --headless and --viewer";
   if (r.error.empty() && o.play && o.lineUp.empty() && !o.match) r.error = "--play needs --lineup or --match";
   if (r.error.empty() && !o.gallery.empty() && (o.headless || o.viewer || !o.lineUp.empty())) r.error = "--gallery needs a window of its own";
-  const int scenes = (o.showcase ? 1 : 0) + (o.screen ? 1 : 0) + (o.viewer ? 1 : 0) + (!o.lineUp.empty() ? 1 : 0) + (!o.gallery.empty() ? 1 : 0);
-  if (r.error.empty() && scenes > 1) r.error = "--showcase, --screen, --viewer, --lineup and --gallery each open a scene of their own; choose one";
-  if (r.error.empty() && (o.showcase || o.screen) && o.headless) r.error = std::string(o.showcase ? "--showcase" : "--screen") + " needs a window";
+  const int scenes = (o.showcase ? 1 : 0) + (o.screen ? 1 : 0) + (o.viewer ? 1 : 0) + (!o.lineUp.empty() ? 1 : 0) + (!o.gallery.empty() ? 1 : 0) +
+                     (!o.matchScreen.empty() ? 1 : 0);
+  if (r.error.empty() && scenes > 1)
+    r.error = "--showcase, --screen, --match-screen, --viewer, --lineup and --gallery each open a scene of their own; choose one";
+  if (r.error.empty() && (o.showcase || o.screen || !o.matchScreen.empty()) && o.headless)
+    r.error = std::string(o.showcase ? "--showcase" : o.screen ? "--screen" : "--match-screen") + " needs a window";
   return r;
 }
 

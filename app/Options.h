@@ -37,6 +37,8 @@ struct Options {
   bool showcase = false;
   // The menus opened on this screen instead of the one the game would open with.
   std::optional<game::ScreenId> screen;
+  // The match scene with this match screen up (empty: not asked for).
+  std::string matchScreen;
   // The widget gallery: "menu" or "match" (empty: not asked for).
   std::string gallery;
   // Window (and screenshot) size in pixels.

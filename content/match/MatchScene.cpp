@@ -13,6 +13,7 @@
 #include "content/match/PlayerTemplate.h"
 #include "content/physics/MatchCollisionMatrix.h"
 #include "content/ui/Popups.h"
+#include "content/screens/MatchScreens.h"
 #include "content/teams/TeamData.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -26,7 +27,6 @@
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/presentation/CameraController.h"
-#include "game/screens/standin/StandInScreensBuilder.h"
 
 namespace content {
 
@@ -65,17 +65,17 @@ void buildMatchScene(eng::Scene& scene, const MatchSceneOptions& options) {
   eng::Rigidbody* ball = buildMatchBall(scene);
   // The camera works late in the frame before the markers, which read where it looks.
   game::CameraController* camera = buildMatchCamera(scene, ball);
+  eng::Camera* mainCamera = camera->childCamera->getComponent<eng::Camera>();
   // Before the teams: making them picks up their players for the shadows.
-  buildFieldMarkers(scene, camera->childCamera->getComponent<eng::Camera>());
+  buildFieldMarkers(scene, mainCamera);
   buildAudioController(scene, nullptr);
+  // The screens come before the match controller, which asks for its first one at once.
+  ui::buildMatchScreens(scene, mainCamera);
   // Achievements come at the match's end, and a save may fail there: both show over its screens.
   ui::buildAchievementPopup(scene);
   ui::buildSaveFailureNotice(scene);
-  // The screens come before the match controller, which asks for its first one at once.
-  if (!options.lineUp) {
-    game::buildStandInMatchScreens(scene);
-    scene.createObject("MatchLog")->addComponent<game::MatchLog>();
-  }
+  const bool preview = options.lineUp || options.screen;
+  if (!preview) scene.createObject("MatchLog")->addComponent<game::MatchLog>();
 
   auto* stadium = scene.createObject("Stadium")->addComponent<game::Stadium>();
   stadium->useMatchField();
@@ -86,13 +86,17 @@ void buildMatchScene(eng::Scene& scene, const MatchSceneOptions& options) {
   }
   stadium->ball = ball;
 
-  // Looking at a line-up: the teams are made now, so the match itself never starts.
-  if (options.lineUp) {
+  // Looking at a line-up or a screen: the teams are made now, so the match itself never starts.
+  if (preview) {
     stadium->createTeams();
     auto* lineUp = stadium->object().addComponent<LineUpOnStart>();
     lineUp->stadium = stadium;
-    lineUp->play = *options.lineUp;
+    lineUp->play = options.lineUp ? *options.lineUp : ui::previewLineUp(*options.screen);
     lineUp->thenPreviewPlay = options.previewPlay;
+    // A line-up is the moment of the snap, a play run from it the playing screen's.
+    auto* preview = stadium->object().addComponent<ui::ScreenPreview>();
+    preview->stadium = stadium;
+    preview->screen = options.screen ? *options.screen : options.previewPlay ? ui::PreviewScreen::Playing : ui::PreviewScreen::Snap;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "content/match/MatchLineUp.h"
+#include "content/screens/ScreenPreview.h"
 
 namespace eng {
 class Scene;
@@ -21,6 +22,8 @@ struct MatchSceneOptions {
   std::optional<LineUpPlay> lineUp;
   // Then run a short play by hand from it (PreviewPlay).
   bool previewPlay = false;
+  // Put this match screen up over a play that suits it, with sample figures.
+  std::optional<ui::PreviewScreen> screen;
 };
 
 void buildMatchScene(eng::Scene& scene, const MatchSceneOptions& options = {});

@@ -22,7 +22,8 @@ class UIPause : public MonoInstance<UIPause, UIScreen> {
   eng::Ref<eng::Object> ojPauseButtons;
   TeamStatsTexts user;  // txtTotalYards_user … imgLogo_user
   TeamStatsTexts opponent;
-  // Where resume and menu sit (fractions of the screen) with and without the restart button.
+  // Where resume and menu sit (fractions of the screen) beside the restart button (quick
+  // matches) and without it (championship matches).
   eng::Vec2 posResume_QuickGame{0.5f, 0.5f};
   eng::Vec2 posMenu_QuickGame{0.5f, 0.3f};
   eng::Vec2 posResume_Championships{0.5f, 0.45f};

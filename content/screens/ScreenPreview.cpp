@@ -1,0 +1,127 @@
+#include "content/screens/ScreenPreview.h"
+
+#include <array>
+
+#include "engine/scene/Object.h"
+#include "game/core/GameController.h"
+#include "game/core/MathHelper.h"
+#include "game/match/Stadium.h"
+#include "game/match/hooks/MatchHooks.h"
+#include "game/screens/match/MatchScreens.h"
+#include "game/screens/match/UIEndDown.h"
+#include "game/screens/match/UIGameOver.h"
+#include "game/screens/match/UIGuessCoin.h"
+#include "game/screens/match/UIHalftime.h"
+#include "game/screens/match/UIPause.h"
+#include "game/screens/match/UIPlaying.h"
+#include "game/screens/match/UISetFormation.h"
+#include "game/screens/match/UISnap.h"
+#include "game/team/Team.h"
+#include "game/ui/UIController.h"
+
+namespace content::ui {
+
+namespace {
+
+struct Entry {
+  const char* name;
+  PreviewScreen screen;
+};
+
+constexpr std::array<Entry, 9> kScreens{{
+    {"coin", PreviewScreen::GuessCoin},
+    {"prepare", PreviewScreen::Prepare},
+    {"formation", PreviewScreen::SetFormation},
+    {"snap", PreviewScreen::Snap},
+    {"playing", PreviewScreen::Playing},
+    {"enddown", PreviewScreen::EndDown},
+    {"pause", PreviewScreen::Pause},
+    {"halftime", PreviewScreen::Halftime},
+    {"gameover", PreviewScreen::GameOver},
+}};
+
+// A match well under way: the user's side ahead in the second quarter.
+void fillSampleMatch(game::Stadium& s) {
+  if (!s.blueTeam || !s.redTeam) return;
+  s.blueTeam->score = 14;
+  s.redTeam->score = 7;
+  s.blueTeam->passMeters = game::MathHelper::yard2meter(86.0f);
+  s.blueTeam->runMeters = game::MathHelper::yard2meter(54.0f);
+  s.redTeam->passMeters = game::MathHelper::yard2meter(41.0f);
+  s.redTeam->runMeters = game::MathHelper::yard2meter(63.0f);
+  s.blueTeam->firstDownCount = 6;
+  s.redTeam->firstDownCount = 3;
+  s.currentOffenseMeter = game::MathHelper::yard2meter(12.0f);
+  s.matchResult = game::MatchReulstType::Win;
+  s.addCoins = 350;
+  s.addFans = 420;
+  game::ScoreBoardHook& board = game::MatchHooks::scoreBoard();
+  board.updateScore(true, 0);
+  board.updateScore(false, 0);
+  board.updateTime("2:35");
+  board.updateDown(s.downCount, 10);
+  board.updateAttack(true);
+}
+
+}  // namespace
+
+std::optional<PreviewScreen> parsePreviewScreen(std::string_view text) {
+  for (const Entry& e : kScreens)
+    if (text == e.name) return e.screen;
+  return std::nullopt;
+}
+
+std::string previewScreenNames() {
+  std::string names;
+  for (const Entry& e : kScreens) names += (names.empty() ? "" : ", ") + std::string(e.name);
+  return names;
+}
+
+LineUpPlay previewLineUp(PreviewScreen screen) {
+  LineUpPlay play;
+  if (screen == PreviewScreen::GuessCoin || screen == PreviewScreen::Prepare) play.step = game::GameStep::KICK_OFF;
+  return play;
+}
+
+void ScreenPreview::onStart() {
+  if (screen == PreviewScreen::GuessCoin) {
+    game::GameController::gameMode = game::GameMode::CHAMPIONSHIPS_GROUP;
+    game::UIGuessCoin::reset();
+  }
+}
+
+void ScreenPreview::onUpdate(float) {
+  if (shown_) return;
+  shown_ = true;
+  game::MatchScreens* screens = game::MatchScreens::instance;
+  game::UIController* ui = game::UIController::instance;
+  if (!screens || !ui || !stadium) return;
+  fillSampleMatch(*stadium);
+  game::TipsHook& tips = game::MatchHooks::tips();
+  game::UIBase* next = nullptr;
+  switch (screen) {
+    case PreviewScreen::GuessCoin: next = screens->uiGuessCoin.get(); break;
+    case PreviewScreen::Prepare: next = screens->uiPrepare.get(); break;
+    case PreviewScreen::SetFormation: next = screens->uiSetFormation.get(); break;
+    case PreviewScreen::Snap:
+      next = screens->uiSnap.get();
+      tips.showTip(game::TipType::TOP_NEED_YARD);
+      tips.showTip(game::TipType::OP_TAP_TO_START);
+      break;
+    case PreviewScreen::Playing: next = screens->uiPlaying.get(); break;
+    case PreviewScreen::EndDown:
+      next = screens->uiEndDown.get();
+      tips.showTip(game::TipType::IMG_TOUCH_DOWN);
+      tips.showTip(game::TipType::TOP_END_DOWN_YARD);
+      break;
+    case PreviewScreen::Pause: next = screens->uiPause.get(); break;
+    case PreviewScreen::Halftime: next = screens->uiHalftime.get(); break;
+    case PreviewScreen::GameOver: next = screens->uiGameOver.get(); break;
+  }
+  ui->changeUI(next, game::UIChangeType::NULL_TYPE);
+  if (screen == PreviewScreen::Playing)
+    if (game::UIPlaying* playing = screens->uiPlaying.get()) playing->refreshOperation();
+  if (screen == PreviewScreen::GameOver) game::UIGameOver::startRewardCount();
+}
+
+}  // namespace content::ui
