@@ -179,7 +179,8 @@ std::shared_ptr<eng::Texture> coinRimTexture() {
 
 std::shared_ptr<eng::Texture> tipRibbonTexture(TipMood mood) {
   return cached(key("ribbon", static_cast<int>(mood)), [=] {
-    PixelImage image = blankImage(460 * kDetail, 96 * kDetail);
+    // Flat colours and straight edges: layout size is sharp enough, and a quarter of the work.
+    PixelImage image = blankImage(460, 96);
     const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
     const Shades s = mood == TipMood::Good  ? shadesOf(ButtonStyle::Primary)
                      : mood == TipMood::Bad ? shadesOf(ButtonStyle::Danger)
@@ -189,8 +190,8 @@ std::shared_ptr<eng::Texture> tipRibbonTexture(TipMood mood) {
       return polygon({{slant + inset, inset}, {w - inset, inset}, {w - slant - inset, h - inset}, {inset, h - inset}});
     };
     fillShape(image, withAlpha(kInk, 230), ribbon(0.0f));
-    fillShape(image, s.rim, ribbon(2.0f * kDetail));
-    fillGradient(image, s.top, s.bottom, ribbon(4.5f * kDetail));
+    fillShape(image, s.rim, ribbon(2.0f));
+    fillGradient(image, s.top, s.bottom, ribbon(4.5f));
     return image;
   });
 }
