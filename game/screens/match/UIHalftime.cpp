@@ -24,8 +24,9 @@ void UIHalftime::hide() {
 }
 
 bool UIHalftime::isShowing() const {
+  // Up with the pause screen under it; the pause screen alone is not half time.
   const UIPause* pause = uiPause.get();
-  return pause ? pause->isShowing() : UIScreen::isShowing();
+  return UIScreen::isShowing() && (!pause || pause->isShowing());
 }
 
 void UIHalftime::onUpdate(float) {

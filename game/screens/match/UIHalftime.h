@@ -1,6 +1,7 @@
 #pragma once
 // Half time: the pause screen's figures without its title and buttons, under its own title
-// and a button to play the second half (Stadium `isButtonSecondHalf`).
+// and a button to play the second half (Stadium `isButtonSecondHalf`). It shows and hides
+// the pause screen with itself.
 #include "engine/scene/Ref.h"
 #include "game/core/MonoInstance.h"
 #include "game/ui/UIScreen.h"

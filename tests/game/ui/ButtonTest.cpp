@@ -153,6 +153,39 @@ TEST_F(ButtonTest, NothingReactsWhileScreensSwitchOrTheButtonIgnoresInput) {
   EXPECT_TRUE(button->isClick);
 }
 
+TEST_F(ButtonTest, ItsKeysPressAndClickItLikeAFingerButNotWhileItCannotTakeInput) {
+  button->hotKeys = {eng::Key::Return, eng::Key::Space};
+  auto key = [&](eng::Key k, bool down) {
+    h.input().at(next(), down ? eng::InputEvent::keyDown(k) : eng::InputEvent::keyUp(k));
+    h.step();
+  };
+  key(eng::Key::Space, true);
+  EXPECT_TRUE(button->isPress);
+  EXPECT_EQ(button->state, ButtonState::Actived);
+  EXPECT_FALSE(button->isClick);
+  key(eng::Key::Space, false);
+  EXPECT_TRUE(button->isClick);
+  EXPECT_EQ(button->state, ButtonState::Normal);
+
+  // A key held while the screens switch is dropped: no click when it comes up after.
+  button->isClick = button->isPress = false;
+  auto* controller = h.scene().createObject("UIController")->addComponent<UIController>();
+  key(eng::Key::Return, true);
+  controller->isChangingUI = true;
+  h.step();
+  EXPECT_EQ(button->state, ButtonState::Normal);
+  controller->isChangingUI = false;
+  key(eng::Key::Return, false);
+  EXPECT_FALSE(button->isClick);
+
+  button->setState(ButtonState::Disable);
+  key(eng::Key::Return, true);
+  key(eng::Key::Return, false);
+  EXPECT_FALSE(button->isPress);
+  EXPECT_FALSE(button->isClick);
+  EXPECT_EQ(button->state, ButtonState::Disable);
+}
+
 TEST_F(ButtonTest, OffTouchScreensTheMouseIsTheFinger) {
   useTouch(false);
   h.input().mouseClick(next(), kInside, 3);
