@@ -11,6 +11,8 @@
 namespace content::ui {
 
 enum class MatchIcon { JukeLeft, JukeRight, SpinLeft, SpinRight, Sprint, Tackle, SlowMotion, ArrowLeft, ArrowRight, Helmet, Football };
+inline constexpr int MATCH_ICON_COUNT = 11;
+static_assert(static_cast<int>(MatchIcon::Football) == MATCH_ICON_COUNT - 1);
 
 // A round button `diameter` across with an icon over a short word (none for the arrows).
 std::shared_ptr<eng::Texture> actionButtonTexture(MatchIcon icon, ButtonStyle style, bool pressed, int diameter);
@@ -21,6 +23,8 @@ std::shared_ptr<eng::Texture> coinFaceTexture(bool helmet);
 std::shared_ptr<eng::Texture> coinRimTexture();
 // The slanted ribbon behind a picture tip: gold for good news, red for bad, blue otherwise.
 enum class TipMood { Good, Bad, Neutral };
+inline constexpr int TIP_MOOD_COUNT = 3;
+static_assert(static_cast<int>(TipMood::Neutral) == TIP_MOOD_COUNT - 1);
 std::shared_ptr<eng::Texture> tipRibbonTexture(TipMood mood);
 std::shared_ptr<eng::Texture> tipBoxTexture();
 std::shared_ptr<eng::Texture> bannerTexture();

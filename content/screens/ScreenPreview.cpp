@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/scene/Object.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/core/MathHelper.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
@@ -28,7 +28,7 @@ struct Entry {
   PreviewScreen screen;
 };
 
-constexpr std::array<Entry, 9> kScreens{{
+constexpr std::array<Entry, PREVIEW_SCREEN_COUNT> kScreens = std::to_array<Entry>({
     {"coin", PreviewScreen::GuessCoin},
     {"prepare", PreviewScreen::Prepare},
     {"formation", PreviewScreen::SetFormation},
@@ -38,7 +38,7 @@ constexpr std::array<Entry, 9> kScreens{{
     {"pause", PreviewScreen::Pause},
     {"halftime", PreviewScreen::Halftime},
     {"gameover", PreviewScreen::GameOver},
-}};
+});
 
 // A match well under way: the user's side ahead in the second quarter.
 void fillSampleMatch(game::Stadium& s) {

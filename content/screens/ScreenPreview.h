@@ -15,6 +15,8 @@ class Stadium;
 namespace content::ui {
 
 enum class PreviewScreen { GuessCoin, Prepare, SetFormation, Snap, Playing, EndDown, Pause, Halftime, GameOver };
+inline constexpr int PREVIEW_SCREEN_COUNT = 9;
+static_assert(static_cast<int>(PreviewScreen::GameOver) == PREVIEW_SCREEN_COUNT - 1);
 
 // "coin", "prepare", "formation", "snap", "playing", "enddown", "pause", "halftime" and
 // "gameover"; nothing for anything else.

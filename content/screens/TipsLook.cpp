@@ -32,7 +32,8 @@ struct PictureTip {
   TipMood mood;
 };
 
-constexpr std::array<PictureTip, game::IMG_TIP_COUNT - 1> kPictures{{
+// Every picture tip but the count-down, which is made of its own steps.
+constexpr std::array<PictureTip, game::IMG_TIP_COUNT - 1> kPictures = std::to_array<PictureTip>({
     {game::TipType::IMG_RECEIVE_THE_KICK, "RECEIVE THE KICK!", TipMood::Neutral},
     {game::TipType::IMG_TOUCH_DOWN, "TOUCHDOWN!", TipMood::Good},
     {game::TipType::IMG_PERFECT_JUKE, "PERFECT JUKE!", TipMood::Good},
@@ -46,7 +47,7 @@ constexpr std::array<PictureTip, game::IMG_TIP_COUNT - 1> kPictures{{
     {game::TipType::IMG_TURNOVER, "TURNOVER!", TipMood::Bad},
     {game::TipType::IMG_ITS_GOOD, "IT'S GOOD!", TipMood::Good},
     {game::TipType::IMG_INTERCEPTION, "INTERCEPTION!", TipMood::Neutral},
-}};
+});
 
 eng::Animation* buildPictureTip(eng::Object& root, const PictureTip& tip) {
   eng::Object* o = addNode(root, std::string("Tip") + tip.word, kPictureAt, 0.0f);

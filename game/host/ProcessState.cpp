@@ -7,7 +7,9 @@
 #include "game/core/TimeScale.h"
 #include "game/host/GameController.h"
 #include "game/host/HostBridge.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/match/hooks/MatchHooks.h"
+#include "game/match/states/StadiumStates.h"
 #include "game/players/PlayerFactory.h"
 #include "game/players/RoleFactory.h"
 #include "game/players/roles/SharedRoleCounters.h"
@@ -17,8 +19,8 @@
 #include "game/progress/GameItem.h"
 #include "game/progress/PreferenceStore.h"
 #include "game/progress/SaveHealth.h"
-#include "game/match/MessageDispatcher.h"
-#include "game/match/states/StadiumStates.h"
+#include "game/screens/match/UIGameOver.h"
+#include "game/screens/match/UIGuessCoin.h"
 #include "game/team/FormationController.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/MyButton.h"
@@ -55,6 +57,8 @@ void resetProcessState() {
   UIStoreSwiper::storeType = UIStoreSwiper::LAUNCH_STORE_TYPE;
   UIController::startUI.reset();
   BackKey::reset();
+  UIGuessCoin::resetToLaunch();
+  UIGameOver::resetToLaunch();
   MyButton::idCount = MyButton::FIRST_ID;
   LayerGetter::reset();
   GlobalDefine::reset();

@@ -40,6 +40,8 @@ inline constexpr int IMG_TIP_COUNT = 14;
 static_assert(static_cast<int>(TipType::IMG_INTERCEPTION) == IMG_TIP_COUNT - 1);
 
 enum class TipKind : std::int32_t { NONE, IMG, TOP, OP };
+inline constexpr int TIP_KIND_COUNT = 4;
+static_assert(static_cast<int>(TipKind::OP) == TIP_KIND_COUNT - 1);
 
 inline constexpr int toInt(TipType t) { return static_cast<int>(t); }
 

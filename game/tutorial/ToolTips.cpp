@@ -9,7 +9,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/scene/Object.h"
 #include "game/core/MathHelper.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/ui/GUITextureScaler.h"
@@ -28,12 +28,12 @@ bool isQuickPicture(TipType type) { return type == TipType::IMG_PERFECT_JUKE || 
 
 void ToolTips::onCreate() {
   MonoInstance<ToolTips>::onCreate();
-  if (isRegisteredInstance()) MatchHooks::setTips(this);
+  if (isRegisteredInstance()) tipsHook_.emplace(*this);
   currentPlayingTips.reserve(16);
 }
 
 void ToolTips::onDestroy() {
-  if (&MatchHooks::tips() == this) MatchHooks::setTips(nullptr);
+  tipsHook_.reset();
   MonoInstance<ToolTips>::onDestroy();
 }
 

@@ -5,6 +5,7 @@
 // locks the input while it runs and tells the match controller when it is over, however it
 // ends. It is the match rules' tips display while it lives.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "game/core/MonoInstance.h"
 #include "game/core/Regulator.h"
-#include "game/match/hooks/TipsHook.h"
+#include "game/match/hooks/MatchHooks.h"
 #include "game/tutorial/TipType.h"
 
 namespace eng {
@@ -28,6 +29,8 @@ class MyText;
 class ToolTips : public MonoInstance<ToolTips>, public TipsHook {
  public:
   enum class ShowState : std::int32_t { SHOW_IN = 0, SHOW = 1, SHOW_OUT = 2 };
+  static constexpr int SHOW_STATE_COUNT = 3;
+  static_assert(static_cast<int>(ShowState::SHOW_OUT) == SHOW_STATE_COUNT - 1);
 
   static constexpr const char* IMG_CLIP = "info_img_in_out";
   static constexpr const char* IMG_QUICK_CLIP = "info_img_in_out_quick";
@@ -98,6 +101,7 @@ class ToolTips : public MonoInstance<ToolTips>, public TipsHook {
 
   bool lockInput_ = false;
   float opShadowAlpha_ = 1.0f;
+  std::optional<HookRegistration<TipsHook>> tipsHook_;
 };
 
 }  // namespace game

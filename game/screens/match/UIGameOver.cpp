@@ -6,7 +6,7 @@
 #include "engine/render/ScreenPicture.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/progress/GameData.h"
@@ -67,6 +67,13 @@ void UIGameOver::startRewardCount() {
     screen->hasPlayedNumUpSound = false;
   }
   state = GameOverInfoState::INFO_FRAME_COINS;
+}
+
+void UIGameOver::resetToLaunch() {
+  state = GameOverInfoState::STOP;
+  shouldShowAdss = true;
+  isShowDialog = false;
+  indexDialogDescribe = 0;
 }
 
 bool UIGameOver::isRatingShowing() const {

@@ -34,15 +34,17 @@ class UIRate5Star : public eng::Component {
 class UIGameOver : public MonoInstance<UIGameOver, UIScreen> {
  public:
   enum class GameOverInfoState : std::int32_t { STOP = 0, SHOW_FIVE_STAR = 1, INFO_FRAME_COINS = 2, INFO_WAIT = 3, INFO_FRAME_FANS = 4, HEAD_LEVEL = 5 };
+  static constexpr int GAME_OVER_INFO_STATE_COUNT = 6;
+  static_assert(static_cast<int>(GameOverInfoState::HEAD_LEVEL) == GAME_OVER_INFO_STATE_COUNT - 1);
 
   static constexpr int DIALOG_COUNT = 5;
-  static constexpr std::array<const char*, DIALOG_COUNT> strDialogDescribe{
+  static constexpr std::array<const char*, DIALOG_COUNT> strDialogDescribe = std::to_array<const char*>({
       "Congratulations!\nYou are the winner \nof Brimvale Bowl!\nThe next season will \nbe more challenging.",
       "Sorry, your team has been\nkicked out from group stage.\nGood luck the next season!",
       "Sorry, your team has been\nkicked out from quarter final.\nGood luck the next season!",
       "Sorry, your team has been\nkicked out from semifinal.\nGood luck the next season!",
       "Sorry, your team has been\nkicked out from final.\nGood luck the next season!",
-  };
+  });
   // Whatever the amount, a count-up takes 1 / COUNT_RATE seconds.
   static constexpr float COUNT_RATE = 0.5f;
 
@@ -84,6 +86,8 @@ class UIGameOver : public MonoInstance<UIGameOver, UIScreen> {
   static void setDialog(bool shown, int index);
   // The counting starts from 0 coins (the curtain's midpoint on the way in).
   static void startRewardCount();
+  // As a fresh launch of the game finds it: no count, no dialog, an advertisement due.
+  static void resetToLaunch();
 
   void setState(GameOverInfoState next) { state = next; }
   void ShowNormal();

@@ -6,7 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/core/GlobalDefine.h"
 #include "game/core/MathHelper.h"
 #include "game/match/MatchProgressStore.h"
@@ -46,6 +46,15 @@ void UIGuessCoin::reset() {
   currentSpeed = rotateNormalSpeed;
   isSetRemainAngel = false;
   coinRotateAngle = static_cast<float>(eng::Random::range(0, 360));
+}
+
+void UIGuessCoin::resetToLaunch() {
+  coinState = CoinState::ROTATING_NORMAL;
+  currentSpeed = rotateNormalSpeed;
+  highSpeedTime = totalRemainAngle = remainAngleFlag = 0.0f;
+  isSetRemainAngel = false;
+  selectResult = rotateResult = TwoSide::HELMET;
+  coinRotateAngle = 0.0f;
 }
 
 bool UIGuessCoin::isSpinning() {

@@ -21,7 +21,11 @@ class MyText;
 class UIGuessCoin : public MonoInstance<UIGuessCoin, UIScreen> {
  public:
   enum class CoinState : std::int32_t { STOP = 0, ROTATING_NORMAL = 1, ROTATING_SPEED_UP = 2, ROTATING_SLOW_DOWN = 3, ROTATING_HIGH_SPEED = 4 };
+  static constexpr int COIN_STATE_COUNT = 5;
+  static_assert(static_cast<int>(CoinState::ROTATING_HIGH_SPEED) == COIN_STATE_COUNT - 1);
   enum class TwoSide : std::int32_t { HELMET = 0, FOOTBALL = 1 };
+  static constexpr int TWO_SIDE_COUNT = 2;
+  static_assert(static_cast<int>(TwoSide::FOOTBALL) == TWO_SIDE_COUNT - 1);
 
   static constexpr const char* RENDER_TEXTURE = "coin_rt";
   static constexpr const char* COIN_PICTURE = "coin_gui";
@@ -64,6 +68,8 @@ class UIGuessCoin : public MonoInstance<UIGuessCoin, UIScreen> {
 
   // A new toss: the coin turns slowly from a random angle.
   static void reset();
+  // The toss as a fresh launch of the game finds it (no random draw).
+  static void resetToLaunch();
   // The coin's spin over one frame: advances the state and the angle; true on the frame the
   // coin comes to rest (rotateResult is then set).
   static bool spin(float deltaTime);

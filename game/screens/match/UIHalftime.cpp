@@ -1,7 +1,7 @@
 #include "game/screens/match/UIHalftime.h"
 
 #include "engine/scene/Object.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/match/Stadium.h"
 #include "game/progress/GameData.h"
 #include "game/screens/match/UIPause.h"

@@ -1,7 +1,7 @@
 #include "game/screens/match/UIPause.h"
 
 #include "engine/scene/Object.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/ui/MyButton.h"

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/progress/GameData.h"
 #include "game/progress/UserCenter.h"

@@ -16,15 +16,17 @@ class MyText;
 class UISetFormation : public MonoInstance<UISetFormation, UIScreen> {
  public:
   static constexpr float MUSIC_DOWN_VOLUME = 0.3f;
-  static constexpr std::array<const char*, 3> tacticsDescribeList{"Run Attack", "Pass Attack", "Field Goal"};
-  static constexpr std::array<const char*, 3> patDescribeList{"2 point\ncoversion Run", "2 point\ncoversion Pass", "Kick extra\npoint"};
+  static constexpr int CHOICE_COUNT = 3;  // run, pass, kick
+  static constexpr std::array<const char*, CHOICE_COUNT> tacticsDescribeList = std::to_array<const char*>({"Run Attack", "Pass Attack", "Field Goal"});
+  static constexpr std::array<const char*, CHOICE_COUNT> patDescribeList =
+      std::to_array<const char*>({"2 point\ncoversion Run", "2 point\ncoversion Pass", "Kick extra\npoint"});
 
   eng::Ref<MyButton> btRun;
   eng::Ref<MyButton> btPass;
   eng::Ref<MyButton> btKick;
   eng::Ref<eng::Object> ojTitleTactics;
   eng::Ref<eng::Object> ojTitlePat;
-  std::array<eng::Ref<MyText>, 3> txtDescribeList;
+  std::array<eng::Ref<MyText>, CHOICE_COUNT> txtDescribeList;
 
   UISetFormation() : MonoInstance(ScreenId::UISetFormation) {}
 

@@ -49,7 +49,7 @@ class MatchScreensTest : public game::testing::SavedGameTest {
     SavedGameTest::SetUp();
     eng::Screen::setSize(800, 480);
     GlobalDefine::init();
-    MatchHooks::clear();
+    soundHook = std::make_unique<HookRegistration<SoundHook>>(sound);
     h = std::make_unique<eng::Harness>();
     h->loadScene(kScene, [this](eng::Scene& s) {
       auto* camera = s.createObject("MainCamera")->addComponent<eng::Camera>();
@@ -58,13 +58,12 @@ class MatchScreensTest : public game::testing::SavedGameTest {
       stadium->progressStore = &progress;
     });
     stadium->createTeams();
-    MatchHooks::setSound(&sound);
     h->step();
     logMark_ = h->logLines().size();
   }
   void TearDown() override {
     h.reset();
-    MatchHooks::clear();
+    soundHook.reset();
     SavedGameTest::TearDown();
   }
 
@@ -109,6 +108,7 @@ class MatchScreensTest : public game::testing::SavedGameTest {
   Stadium* stadium = nullptr;
   MemoryMatchProgressStore progress;
   Sounds sound;
+  std::unique_ptr<HookRegistration<SoundHook>> soundHook;
 
  private:
   std::size_t logMark_ = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/input/InputTypes.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/progress/GameData.h"
 #include "game/progress/GameItem.h"
 #include "game/progress/UserCenter.h"

@@ -7,7 +7,7 @@
 #include "engine/backends/headless/Harness.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/match/Stadium.h"
 #include "game/screens/match/UIGuessCoin.h"
 

@@ -14,6 +14,7 @@
 #include "game/screens/match/UISnap.h"
 #include "game/tutorial/OperationHint.h"
 #include "game/ui/MyButton.h"
+#include "tests/support/FreshProcess.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ eng::PrefabBuilder prop(const char* name, float length) {
 class OperationHintTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MatchHooks::clear();
     h.engine().resources().registerPrefab(OperationHint::PHONE_RESOURCE, prop("phone", 4.0f));
     h.loadScene(0, [this](eng::Scene& s) {
       camera = s.createObject("MainCamera")->addComponent<eng::Camera>();
@@ -53,7 +53,6 @@ class OperationHintTest : public ::testing::Test {
     });
     h.step();
   }
-  void TearDown() override { MatchHooks::clear(); }
 
   MyButton* button(eng::Object& parent, const char* name) {
     eng::Object* o = parent.scene().createObject(name, &parent);
@@ -66,6 +65,7 @@ class OperationHintTest : public ::testing::Test {
   }
   static bool pulsing(const eng::Ref<MyButton>& b) { return b->object().getComponent<eng::Animation>()->isPlaying(OperationHint::ATTENTION_CLIP); }
 
+  game::testing::FreshProcess fresh;
   eng::Harness h;
   eng::Camera* camera = nullptr;
   UIPlaying* playing = nullptr;

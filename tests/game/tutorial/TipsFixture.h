@@ -14,13 +14,14 @@
 #include "engine/render/ScreenText.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameController.h"
+#include "game/host/GameController.h"
 #include "game/core/GlobalDefine.h"
 #include "game/core/Telegram.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/tutorial/ToolTips.h"
 #include "game/ui/MyText.h"
+#include "tests/support/FreshProcess.h"
 
 namespace tips_test {
 
@@ -61,9 +62,6 @@ class TipsTest : public ::testing::Test {
   void SetUp() override {
     eng::Screen::setSize(800, 480);
     GlobalDefine::init();
-    GameController::resetSettings();
-    MatchHooks::clear();
-    MatchHooks::setSound(&sound);
     h.loadScene(0, [this](eng::Scene& s) {
       stadium = s.createObject("Stadium")->addComponent<Stadium>();
       stadium->tutorial = &messages;
@@ -82,18 +80,17 @@ class TipsTest : public ::testing::Test {
     });
     h.step();
   }
-  void TearDown() override {
-    stadium->tutorial = nullptr;
-    MatchHooks::clear();
-  }
+  void TearDown() override { stadium->tutorial = nullptr; }
 
   float opText() const { return tips->txtOp->fontColor.w; }
   float opBack() const { return tips->imgOpBack->colour.w; }
   const eng::AnimationState& clipOf(TipType t, const char* clip) const { return *tips->allImgAnimations[toInt(t)]->state(clip); }
 
-  eng::Harness h;
+  game::testing::FreshProcess fresh;
   TipsSound sound;
+  HookRegistration<SoundHook> soundHook{sound};
   HeardMessages messages;
+  eng::Harness h;
   Stadium* stadium = nullptr;
   ToolTips* tips = nullptr;
 };
