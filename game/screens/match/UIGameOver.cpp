@@ -1,5 +1,6 @@
 #include "game/screens/match/UIGameOver.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/input/Input.h"
@@ -34,7 +35,7 @@ void setActive(const eng::Ref<eng::Object>& o, bool active) {
   if (eng::Object* p = o.get()) p->setActive(active);
 }
 
-void setText(const eng::Ref<MyText>& text, const std::string& value) {
+void setText(const eng::Ref<MyText>& text, std::string_view value) {
   if (MyText* t = text.get()) t->setText(value);
 }
 
@@ -43,7 +44,16 @@ int earnedFans() { return Stadium::instance ? Stadium::instance->addFans : 0; }
 
 }  // namespace
 
-std::string UIGameOver::infoText(int amount, const char* what) { return "Your team get " + std::to_string(amount) + " " + what; }
+void UIGameOver::showInfo(int amount, const char* what) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, amount).ptr;
+  infoLine_.reserve(48);
+  infoLine_.assign("Your team get ");
+  infoLine_.append(digits, end);
+  infoLine_ += ' ';
+  infoLine_ += what;
+  setText(txtInfo, infoLine_);
+}
 
 int UIGameOver::affordableUpgrades() {
   int count = 0;
@@ -62,7 +72,7 @@ void UIGameOver::setDialog(bool shown, int index) {
 
 void UIGameOver::startRewardCount() {
   if (UIGameOver* screen = instance) {
-    setText(screen->txtInfo, infoText(0, "coins"));
+    screen->showInfo(0, "coins");
     screen->updateFlag = 0.0f;
     screen->hasPlayedNumUpSound = false;
   }
@@ -125,7 +135,7 @@ void UIGameOver::ShowNormal() {
   setActive(ojUpgrade, upgrades > 0);
   if (upgrades > 0) setText(txtUpgradeCount, std::to_string(upgrades));
   showDialog();
-  if (state == GameOverInfoState::STOP) setText(txtInfo, infoText(earnedFans(), "fans"));
+  if (state == GameOverInfoState::STOP) showInfo(earnedFans(), "fans");
 }
 
 void UIGameOver::showDialog() {
@@ -151,7 +161,7 @@ void UIGameOver::acceptInput() {
 void UIGameOver::hide() {
   UIScreen::hide();
   state = GameOverInfoState::STOP;
-  setText(txtInfo, infoText(earnedFans(), "fans"));
+  showInfo(earnedFans(), "fans");
   if (UIHeadCoin* coins = UIHeadCoin::instance) {
     coins->setLevle(UserCenter::getLevel());
     coins->updateCoins();
@@ -204,10 +214,10 @@ void UIGameOver::countUp(float deltaTime) {
       }
       updateFlag += deltaTime * static_cast<float>(amount) * COUNT_RATE;
       if (updateFlag < static_cast<float>(amount)) {
-        setText(txtInfo, infoText(static_cast<int>(std::floor(updateFlag)), what));
+        showInfo(static_cast<int>(std::floor(updateFlag)), what);
         return;
       }
-      setText(txtInfo, infoText(amount, what));
+      showInfo(amount, what);
       sound.stopSound(AudioName::NUM_UP);
       if (coins) {
         state = GameOverInfoState::INFO_WAIT;

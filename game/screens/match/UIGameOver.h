@@ -78,8 +78,6 @@ class UIGameOver : public MonoInstance<UIGameOver, UIScreen> {
 
   UIGameOver() : MonoInstance(ScreenId::UIGameOver) {}
 
-  // The text of the info line counting `amount` of `what`.
-  static std::string infoText(int amount, const char* what);
   // Skills whose next step the coins pay for now.
   static int affordableUpgrades();
   // The dialog (or none) the game-over state decided on; a shown screen follows at once.
@@ -104,6 +102,11 @@ class UIGameOver : public MonoInstance<UIGameOver, UIScreen> {
   void readRatingPanel();
   void countUp(float deltaTime);
   void showDialog();
+  // The info line, written into a buffer kept from frame to frame: the count-up changes it
+  // every frame.
+  void showInfo(int amount, const char* what);
+
+  std::string infoLine_;
 };
 
 }  // namespace game
