@@ -1,4 +1,5 @@
 // The screens of a play: choosing it, waiting for the snap, the live play and its end.
+#include <array>
 #include <memory>
 
 #include "content/screens/MatchScreenParts.h"
@@ -54,17 +55,20 @@ game::UISetFormation* buildSetFormationScreen(eng::Scene& scene, eng::Object* pa
     K key;
     K digit;
   };
-  const Choice choices[3] = {{"btRun", ButtonStyle::Go, 0.19f, K::Left, K::Alpha1},
-                             {"btPass", ButtonStyle::Secondary, 0.5f, K::Up, K::Alpha2},
-                             {"btKick", ButtonStyle::Primary, 0.81f, K::Right, K::Alpha3}};
-  eng::Ref<game::MyButton> game::UISetFormation::*const fields[3] = {&game::UISetFormation::btRun, &game::UISetFormation::btPass,
-                                                                     &game::UISetFormation::btKick};
-  for (int i = 0; i < 3; ++i) {
-    const Choice& c = choices[i];
+  constexpr int kChoices = game::UISetFormation::CHOICE_COUNT;
+  const auto choices = std::to_array<Choice>({{"btRun", ButtonStyle::Go, 0.19f, K::Left, K::Alpha1},
+                                              {"btPass", ButtonStyle::Secondary, 0.5f, K::Up, K::Alpha2},
+                                              {"btKick", ButtonStyle::Primary, 0.81f, K::Right, K::Alpha3}});
+  static_assert(choices.size() == kChoices);
+  using Field = eng::Ref<game::MyButton> game::UISetFormation::*;
+  const auto fields = std::to_array<Field>({&game::UISetFormation::btRun, &game::UISetFormation::btPass, &game::UISetFormation::btKick});
+  static_assert(fields.size() == kChoices);
+  for (int i = 0; i < kChoices; ++i) {
+    const Choice& c = choices[static_cast<std::size_t>(i)];
     game::MyButton* b = addButton(*root, c.name, c.style, game::UISetFormation::tacticsDescribeList[static_cast<std::size_t>(i)],
                                   {c.x, 0.15f}, {220, 84}, kOn);
     setHotKeys(*b, {c.key, c.digit});
-    screen->*fields[i] = b;
+    screen->*fields[static_cast<std::size_t>(i)] = b;
     screen->txtDescribeList[static_cast<std::size_t>(i)] = buttonLabel(*b);
     screen->buttons.emplace_back(b);
   }

@@ -33,10 +33,13 @@ void UIPrepare::updateModeView() {
     const int level = UserCenter::getSkillUpgradeLevel(skill);
     if (PropertyTextures* pips = propertyList[slot].get()) pips->setProperty(level);
     if (MyText* t = txtDescribeUpgradeList[slot].get()) t->setText(UserCenter::getSkillUpgradeDescribe(skill));
+    const bool full = UserCenter::isSkillFullUpgrade(skill);
     if (MyText* t = txtCoinList[slot].get()) {
-      t->setActive(!UserCenter::isSkillFullUpgrade(skill));
+      t->setActive(!full);
       t->setText(std::to_string(UserCenter::getSkillUpgradeCoins(skill)));
     }
+    // Nothing more to buy: no button that would do nothing.
+    if (MyButton* b = btUpgradeList[slot].get()) b->object().setActive(!full);
   }
 }
 
