@@ -37,11 +37,10 @@ std::shared_ptr<eng::Mesh> faceMesh(bool front) {
   auto mesh = std::make_shared<eng::Mesh>();
   eng::MeshBuilder b(*mesh);
   const float r = kRadius, z = front ? -kThickness * 0.5f : kThickness * 0.5f;
-  // Corners counter-clockwise as the face's viewer sees them; the picture upright.
-  if (front)
-    b.quad({-r, -r, z}, {r, -r, z}, {r, r, z}, {-r, r, z}, {0.0f, 1.0f, 1.0f, 0.0f});
-  else
-    b.quad({r, -r, z}, {-r, -r, z}, {-r, r, z}, {r, r, z}, {0.0f, 1.0f, 1.0f, 0.0f});
+  // Each face turned out from the coin (the helmet towards -z, where the camera looks from
+  // at angle 0), its picture upright and unmirrored as seen from there.
+  const float s = front ? 1.0f : -1.0f;
+  b.quad({-s * r, -r, z}, {-s * r, r, z}, {s * r, r, z}, {s * r, -r, z}, {0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f});
   b.finish();
   return mesh;
 }

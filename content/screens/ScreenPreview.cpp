@@ -30,6 +30,7 @@ struct Entry {
 
 constexpr std::array<Entry, PREVIEW_SCREEN_COUNT> kScreens = std::to_array<Entry>({
     {"coin", PreviewScreen::GuessCoin},
+    {"coinlost", PreviewScreen::GuessCoinLost},
     {"prepare", PreviewScreen::Prepare},
     {"formation", PreviewScreen::SetFormation},
     {"snap", PreviewScreen::Snap},
@@ -79,14 +80,22 @@ std::string previewScreenNames() {
 
 LineUpPlay previewLineUp(PreviewScreen screen) {
   LineUpPlay play;
-  if (screen == PreviewScreen::GuessCoin || screen == PreviewScreen::Prepare) play.step = game::GameStep::KICK_OFF;
+  if (screen == PreviewScreen::GuessCoin || screen == PreviewScreen::GuessCoinLost || screen == PreviewScreen::Prepare)
+    play.step = game::GameStep::KICK_OFF;
   return play;
 }
 
 void ScreenPreview::onStart() {
-  if (screen == PreviewScreen::GuessCoin) {
-    game::GameController::gameMode = game::GameMode::CHAMPIONSHIPS_GROUP;
-    game::UIGuessCoin::reset();
+  if (screen != PreviewScreen::GuessCoin && screen != PreviewScreen::GuessCoinLost) return;
+  game::GameController::gameMode = game::GameMode::CHAMPIONSHIPS_GROUP;
+  game::UIGuessCoin::reset();
+  if (screen == PreviewScreen::GuessCoinLost) {
+    // Helmet called, the ball came up, and the opponent took the ball.
+    game::UIGuessCoin::coinState = game::UIGuessCoin::CoinState::STOP;
+    game::UIGuessCoin::selectResult = game::UIGuessCoin::TwoSide::HELMET;
+    game::UIGuessCoin::rotateResult = game::UIGuessCoin::TwoSide::FOOTBALL;
+    game::UIGuessCoin::coinRotateAngle = 180.0f;
+    if (stadium) stadium->guessResult = false;
   }
 }
 
@@ -100,7 +109,8 @@ void ScreenPreview::onUpdate(float) {
   game::TipsHook& tips = game::MatchHooks::tips();
   game::UIBase* next = nullptr;
   switch (screen) {
-    case PreviewScreen::GuessCoin: next = screens->uiGuessCoin.get(); break;
+    case PreviewScreen::GuessCoin:
+    case PreviewScreen::GuessCoinLost: next = screens->uiGuessCoin.get(); break;
     case PreviewScreen::Prepare: next = screens->uiPrepare.get(); break;
     case PreviewScreen::SetFormation: next = screens->uiSetFormation.get(); break;
     case PreviewScreen::Snap:

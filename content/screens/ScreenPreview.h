@@ -14,12 +14,12 @@ class Stadium;
 
 namespace content::ui {
 
-enum class PreviewScreen { GuessCoin, Prepare, SetFormation, Snap, Playing, EndDown, Pause, Halftime, GameOver };
-inline constexpr int PREVIEW_SCREEN_COUNT = 9;
+enum class PreviewScreen { GuessCoin, GuessCoinLost, Prepare, SetFormation, Snap, Playing, EndDown, Pause, Halftime, GameOver };
+inline constexpr int PREVIEW_SCREEN_COUNT = 10;
 static_assert(static_cast<int>(PreviewScreen::GameOver) == PREVIEW_SCREEN_COUNT - 1);
 
-// "coin", "prepare", "formation", "snap", "playing", "enddown", "pause", "halftime" and
-// "gameover"; nothing for anything else.
+// "coin", "coinlost" (the coin at rest after a wrong call), "prepare", "formation", "snap",
+// "playing", "enddown", "pause", "halftime" and "gameover"; nothing for anything else.
 std::optional<PreviewScreen> parsePreviewScreen(std::string_view text);
 std::string previewScreenNames();
 // The play the screen is shown over.
