@@ -1,6 +1,8 @@
 #include "content/screens/MatchScreens.h"
 
+#include "content/screens/MenuScreens.h"
 #include "content/ui/ScreenControllerBuilder.h"
+#include "engine/scene/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
@@ -27,6 +29,8 @@ Creator* addCreator(eng::Scene& scene, eng::Object& root, const char* name) {
 }  // namespace
 
 void registerMatchScreenPrefabs(eng::Resources& resources) {
+  // The store, where the prepare and game-over screens send a user short of coins.
+  resources.registerPrefab(std::string(game::screenLook(game::ScreenId::UIStoreSwiper).resource), buildStore);
   registerGuessCoinPrefab(resources);
   registerPreparePrefab(resources);
   registerGameOverPrefab(resources);

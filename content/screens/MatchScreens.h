@@ -42,7 +42,7 @@ struct MatchScreenSet {
 };
 
 // The prefabs the creators and the hints make: "UIGuessCoin", "UIPrepare", "UIGameOver",
-// "phone" and "finger".
+// the store's "UIStoreSwiper", "phone" and "finger".
 void registerMatchScreenPrefabs(eng::Resources& resources);
 // Call inside the scene's builder; `mainCamera` carries the steering hint's phone.
 MatchScreenSet buildMatchScreens(eng::Scene& scene, eng::Camera* mainCamera);

@@ -1,6 +1,6 @@
 #pragma once
 // A match screen put up over the match scene with sample figures, to look at it
-// (sixman --screen NAME --screenshot FILE).
+// (sixman --match-screen NAME --screenshot FILE).
 #include <optional>
 #include <string>
 #include <string_view>

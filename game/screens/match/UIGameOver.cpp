@@ -3,9 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/input/Input.h"
 #include "engine/render/ScreenPicture.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "game/host/GameController.h"
 #include "game/match/Stadium.h"
@@ -13,23 +11,16 @@
 #include "game/progress/GameData.h"
 #include "game/progress/UserCenter.h"
 #include "game/team/Team.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/MyText.h"
-#include "game/ui/UIController.h"
+#include "game/ui/SceneScreens.h"
 #include "game/ui/UIHeadCoin.h"
-#include "game/ui/UIScreenCreator.h"
 #include "game/ui/UIStoreSwiper.h"
 
 namespace game {
 
 namespace {
-
-bool takeClick(const eng::Ref<MyButton>& button) {
-  MyButton* b = button.get();
-  if (!b || !b->isClick) return false;
-  b->isClick = false;
-  return true;
-}
 
 void setActive(const eng::Ref<eng::Object>& o, bool active) {
   if (eng::Object* p = o.get()) p->setActive(active);
@@ -172,7 +163,7 @@ void UIGameOver::hide() {
 void UIGameOver::readRatingPanel() {
   UIRate5Star* r = uiRating5Star.get();
   if (!r) return;
-  if (takeClick(r->btBack) || eng::Input::getKeyDown(eng::Key::Escape)) return ShowNormal();
+  if (takeClick(r->btBack) || BackKey::pressed()) return ShowNormal();
   if (takeClick(r->btRate)) {
     ShowNormal();
     GameController::directToMarket();
@@ -190,12 +181,9 @@ void UIGameOver::onUpdate(float deltaTime) {
     return;
   }
   if (takeClick(btUpgrade)) {
-    UIScreenCreator* store = UIStoreCreator::instance;
-    if (store && eng::Engine::current().resources().hasPrefab(screenLook(ScreenId::UIStoreSwiper).resource)) {
-      UIStoreSwiper::storeType = StoreType::UPGRADE;
-      if (UIController* ui = UIController::instance) ui->changeUI(store, UIChangeType::FADE);
-      return;
-    }
+    UIStoreSwiper::storeType = StoreType::UPGRADE;
+    switchToScreen(ScreenId::UIStoreSwiper);
+    return;
   }
   countUp(deltaTime);
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/base/Random.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "game/host/GameController.h"
 #include "game/core/GlobalDefine.h"
@@ -13,6 +12,7 @@
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/progress/GameData.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/MyText.h"
 #include "game/ui/UIController.h"
@@ -25,13 +25,6 @@ constexpr int kMenuScene = 0;
 
 void setShown(const eng::Ref<MyButton>& button, bool shown) {
   if (MyButton* b = button.get()) b->object().setActive(shown);
-}
-
-bool takeClick(const eng::Ref<MyButton>& button) {
-  MyButton* b = button.get();
-  if (!b || !b->isClick) return false;
-  b->isClick = false;
-  return true;
 }
 
 float normalised(float angle) {
@@ -253,7 +246,7 @@ void UIGuessCoin::readButtons() {
 
 void UIGuessCoin::onUpdate(float deltaTime) {
   if (!canReadInput()) return;
-  if (eng::Input::getKeyDown(eng::Key::Escape)) return leaveToMenu();
+  if (BackKey::pressed()) return leaveToMenu();
   readButtons();
   const bool moving = coinState != CoinState::STOP;
   const bool stopped = spin(deltaTime);

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/base/Log.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "game/host/GameController.h"
 #include "game/match/hooks/MatchHooks.h"
@@ -12,9 +10,8 @@
 #include "game/ui/MyButton.h"
 #include "game/ui/MyText.h"
 #include "game/ui/PropertyTextures.h"
-#include "game/ui/UIController.h"
+#include "game/ui/SceneScreens.h"
 #include "game/ui/UIHeadCoin.h"
-#include "game/ui/UIScreenCreator.h"
 #include "game/ui/UIStoreSwiper.h"
 
 namespace game {
@@ -48,13 +45,8 @@ bool UIPrepare::isInContinueRect(float x, float y) const { return !exclusiveTouc
 void UIPrepare::tryUpgrade(SkillType skill) {
   if (UserCenter::isSkillFullUpgrade(skill)) return;
   if (GameData::coins < UserCenter::getSkillUpgradeCoins(skill)) {
-    UIScreenCreator* store = UIStoreCreator::instance;
-    if (!store || !eng::Engine::current().resources().hasPrefab(screenLook(ScreenId::UIStoreSwiper).resource)) {
-      eng::Log::info("not enough coins for the upgrade, and no store to go to");
-      return;
-    }
     UIStoreSwiper::storeType = StoreType::UPGRADE;
-    if (UIController* ui = UIController::instance) ui->changeUI(store, UIChangeType::FADE);
+    switchToScreen(ScreenId::UIStoreSwiper);
     return;
   }
   if (!UserCenter::buySkillUpgrade(skill)) return;

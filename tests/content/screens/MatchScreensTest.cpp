@@ -18,6 +18,7 @@
 #include "game/ui/PropertyTextures.h"
 #include "game/ui/UIHeadCoin.h"
 #include "game/ui/UIHeadVS.h"
+#include "game/ui/UIStoreSwiper.h"
 #include "tests/content/screens/MatchScreensFixture.h"
 
 namespace screens_test {
@@ -317,7 +318,7 @@ TEST_F(MatchScreensTest, AnExtraPointOffersTheConversionsAndTheMusicIsDownWhileT
   EXPECT_TRUE(formation.btPass->isClick) << "the keys stand in for the buttons";
 }
 
-TEST_F(MatchScreensTest, AnUpgradeIsPaidForSavedAtOnceAndTooFewCoinsChangeNothing) {
+TEST_F(MatchScreensTest, AnUpgradeIsPaidForAndSavedAtOnceAndTooFewCoinsOpenTheStore) {
   GameData::coins = 5000;
   showNow(screens().uiPrepare.get());
   auto* prepare = made<UIPrepare>(screens().uiPrepare);
@@ -333,8 +334,19 @@ TEST_F(MatchScreensTest, AnUpgradeIsPaidForSavedAtOnceAndTooFewCoinsChangeNothin
   click(prepare->btUpgradeList[1]);
   EXPECT_EQ(UserCenter::getSkillUpgradeLevel(SkillType::JUKE), 0);
   EXPECT_EQ(GameData::coins, 1000);
-  EXPECT_FALSE(stadium->isGuessOver);
   EXPECT_FALSE(prepare->isTouchContinue);
+  // Too few coins: to the store's upgrade page, and back to the same preparation.
+  h->runUntil([&] { return !ui().isChangingUI; }, 200);
+  EXPECT_EQ(ui().currentUI.get(), screens().uiStore.get());
+  EXPECT_TRUE(screens().uiStore->isShowing());
+  EXPECT_EQ(UIStoreSwiper::storeType, StoreType::UPGRADE);
+  press(K::Escape);
+  h->runUntil([&] { return !ui().isChangingUI; }, 200);
+  EXPECT_EQ(ui().currentUI.get(), screens().uiPrepare.get());
+  prepare = made<UIPrepare>(screens().uiPrepare);
+  ASSERT_NE(prepare, nullptr);
+  EXPECT_EQ(text(prepare->txtCoinList[0]), "10000");
+  for (const auto& line : newLogLines()) EXPECT_NE(line.level, eng::LogLevel::Warning) << line.text;
   press(K::Return);
   EXPECT_TRUE(prepare->isTouchContinue);
 }
