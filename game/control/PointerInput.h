@@ -1,6 +1,7 @@
 #pragma once
 // The press that screens and the match states react to: the first touch going down on a
-// touch device, mouse button 0 going down elsewhere. (The back key is game/ui/BackKey.)
+// touch device, mouse button 0 going down elsewhere, or the space bar (a tap in the middle of
+// the screen). (The back key is game/ui/BackKey.)
 #include <optional>
 
 #include "engine/base/Math.h"

@@ -12,6 +12,7 @@
 #include "game/match/MessageDispatcher.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
+#include "game/tutorial/OperationHint.h"
 #include "game/ui/GUITextureScaler.h"
 #include "game/ui/MyText.h"
 #include "game/ui/UIHeadVS.h"
@@ -203,6 +204,14 @@ void ToolTips::hideTip(TipType type) {
 
 void ToolTips::hideTips() {
   for (TipType t : currentPlayingTips) hideTip(t);
+}
+
+void ToolTips::playerHint(OperationHintType type) {
+  if (OperationHint* hints = OperationHint::instance) hints->playerHint(type);
+}
+
+void ToolTips::stopHint(OperationHintType type) {
+  if (OperationHint* hints = OperationHint::instance) hints->stopHint(type);
 }
 
 void ToolTips::setWillShowFlickToThrow() {

@@ -3,7 +3,8 @@
 // the top banner (a line of text, such as "1st&10") and operation tips (a text box that
 // fades in, stays and fades out, such as "Tap the screen to start"). The count-down picture
 // locks the input while it runs and tells the match controller when it is over, however it
-// ends. It is the match rules' tips display while it lives.
+// ends. It is the match rules' tips display while it lives, and passes their control hints
+// on to OperationHint.
 #include <array>
 #include <optional>
 #include <string>
@@ -77,6 +78,9 @@ class ToolTips : public MonoInstance<ToolTips>, public TipsHook {
   void setWillShowFlickToThrow() override;
   // While the count-down picture runs.
   bool isLockInput() const override { return lockInput_; }
+  // The control hints, which the rules ask for through the tips display.
+  void playerHint(OperationHintType type) override;
+  void stopHint(OperationHintType type) override;
   bool isPlaying(TipType type) const;
 
   // The banner's text for a banner tip (empty for any other), read from the match now.

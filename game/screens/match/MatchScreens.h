@@ -1,20 +1,29 @@
 #pragma once
-// The match scene's screens in one place: the in-scene screens and the creators of the
-// large ones, so the match and the tools around it reach any of them by what it is.
+// The match scene's screens in one place, and the match states' way to them: the in-scene
+// screens and the creators of the large ones, which screen is up, the change to another
+// behind the screen controller's curtain, the buttons the states read, and where each
+// button is (for the autopilot's taps). It is the rules' match-screens hook while it lives.
+#include <optional>
+
 #include "engine/scene/Ref.h"
 #include "game/core/MonoInstance.h"
+#include "game/match/hooks/MatchHooks.h"
 #include "game/ui/UIBase.h"
 
 namespace game {
 
+class MyButton;
 class UIEndDown;
+class UIGameOver;
+class UIGuessCoin;
 class UIHalftime;
 class UIPause;
 class UIPlaying;
+class UIPrepare;
 class UISetFormation;
 class UISnap;
 
-class MatchScreens : public MonoInstance<MatchScreens> {
+class MatchScreens : public MonoInstance<MatchScreens>, public MatchScreensHook {
  public:
   eng::Ref<UIBase> uiGuessCoin;  // its creator
   eng::Ref<UIBase> uiPrepare;    // its creator
@@ -26,6 +35,38 @@ class MatchScreens : public MonoInstance<MatchScreens> {
   eng::Ref<UIHalftime> uiHalftime;
   eng::Ref<UIBase> uiGameOver;  // its creator
   eng::Ref<UIBase> uiStore;     // its creator
+
+  // The screen (or its creator) the match knows as `screen`; null for NONE.
+  UIBase* screenOf(MatchScreen screen) const;
+  // The large screens while they are made.
+  UIGuessCoin* guessCoin() const;
+  UIPrepare* prepare() const;
+  UIGameOver* gameOver() const;
+  // The button behind `button` on its screen (null while that screen is not made).
+  MyButton* buttonOf(MatchButton button) const;
+
+  void initUI(MatchScreen screen) override;
+  void changeUI(MatchScreen screen, ScreenChange change) override;
+  void backToPreUI() override;
+  MatchScreen currentScreen() const override;
+  bool isShowing(MatchScreen screen) const override;
+  bool takeClick(MatchButton button) override;
+  std::optional<eng::Rect> buttonRect(MatchButton button) const override;
+  bool takeTouchContinue() override;
+  bool isInputRect(const eng::Vec2& fraction) const override;
+  void resetCoinToss() override;
+  void setPlayingOperation(OperationType type) override;
+  void enablePlayingButtons() override;
+  void hideSlowMotionButton() override;
+  void setGameOverDialog(std::optional<int> describeIndex) override;
+  bool isGameOverDialogShowing() const override;
+  void startRewardCount() override;
+
+  void onCreate() override;
+  void onDestroy() override;
+
+ private:
+  std::optional<HookRegistration<MatchScreensHook>> hook_;
 };
 
 }  // namespace game

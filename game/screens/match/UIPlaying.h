@@ -8,7 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "game/core/MonoInstance.h"
 #include "game/core/Regulator.h"
-#include "game/screens/match/OperationType.h"
+#include "game/match/hooks/MatchScreensHook.h"
 #include "game/ui/UIScreen.h"
 
 namespace game {

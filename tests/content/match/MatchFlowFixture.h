@@ -1,7 +1,6 @@
 #pragma once
-// The match scene as a match starts in it (the stand-in screens, no teams yet), driven by
-// presses and keys as a person would give them, with the sounds the match asks for
-// recorded.
+// The match scene as a match starts in it (its screens up, no teams yet), driven by presses
+// and keys as a person would give them, with the sounds the match asks for recorded.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,7 +15,7 @@
 #include "game/match/hooks/MatchHooks.h"
 #include "game/match/states/StadiumStates.h"
 #include "game/progress/GameData.h"
-#include "game/screens/standin/StandInMatchScreens.h"
+#include "game/screens/match/MatchScreens.h"
 #include "game/team/Team.h"
 #include "tests/support/FreshProcess.h"
 
@@ -44,7 +43,7 @@ class MatchFlowFixture : public ::testing::Test {
     harness.loadScene(content::kMatchScene, [](eng::Scene& s) { content::buildMatchScene(s); });
     stadium = Stadium::instance;
     ASSERT_NE(stadium, nullptr);
-    screens = dynamic_cast<StandInMatchScreens*>(&MatchHooks::matchScreens());
+    screens = dynamic_cast<MatchScreens*>(&MatchHooks::matchScreens());
     ASSERT_NE(screens, nullptr);
     soundHook.emplace(sounds);
   }
@@ -58,12 +57,14 @@ class MatchFlowFixture : public ::testing::Test {
   bool waitForState(const State<Stadium>* s, double seconds = 30.0) {
     return runUntil([&] { return inState(s); }, seconds);
   }
-  void waitForTheCurtain() { runUntil([&] { return !screens->isChanging(); }, 5.0); }
+  void waitForTheCurtain() { runUntil([&] { return !MatchHooks::screens().isChanging(); }, 5.0); }
 
   std::uint64_t nextFrame() const { return eng::Time::frameCount() + 1; }
+  // Down and up again; a screen reads its button's click the frame after, the match the
+  // frame after that.
   void tapAt(eng::Vec2 at) {
     harness.input().tap(nextFrame(), at);
-    harness.step(2);
+    harness.step(4);
   }
   void tapButton(MatchButton button) {
     const std::optional<eng::Rect> r = screens->buttonRect(button);
@@ -106,7 +107,7 @@ class MatchFlowFixture : public ::testing::Test {
   // Over the scene's own sound controller.
   std::optional<HookRegistration<SoundHook>> soundHook;
   Stadium* stadium = nullptr;
-  StandInMatchScreens* screens = nullptr;
+  MatchScreens* screens = nullptr;
 };
 
 }  // namespace testing_match_flow

@@ -14,6 +14,7 @@
 #include "game/players/roles/KickRoles.h"
 #include "game/players/roles/SnapRoles.h"
 #include "game/progress/GameItem.h"
+#include "game/screens/match/UIGuessCoin.h"
 #include "game/team/FormationController.h"
 #include "game/ui/StartUIConfig.h"
 #include "tests/content/match/MatchFlowFixture.h"
@@ -50,9 +51,8 @@ TEST_F(MatchStates, AChampionshipsOpeningKickOffSnapsWhenTheCountDownEnds) {
   waitForTheCurtain();
   ASSERT_TRUE(inState(StadiumGuessCoinState::getInstance()));
   tapButton(MatchButton::COIN_HELMET);
-  ASSERT_TRUE(runUntil([&] { return screens->coinStage() != StandInMatchScreens::CoinStage::SPINNING; }, 6.0));
-  tapButton(screens->coinStage() == StandInMatchScreens::CoinStage::WON ? MatchButton::COIN_RECEIVE
-                                                                         : MatchButton::COIN_NEXT);
+  ASSERT_TRUE(runUntil([&] { return UIGuessCoin::coinState == UIGuessCoin::CoinState::STOP; }, 8.0));
+  tapButton(UIGuessCoin::selectResult == UIGuessCoin::rotateResult ? MatchButton::COIN_RECEIVE : MatchButton::COIN_NEXT);
   ASSERT_TRUE(waitForState(StadiumPrepareState::getInstance(), 2.0));
   waitForTheCurtain();
   tapButton(MatchButton::PREPARE_PLAY);
@@ -193,7 +193,7 @@ TEST_F(MatchStates, LosingFocusInPlayPausesAtOnceAndTheMatchGoesOnAfter) {
   harness.step();
   ASSERT_TRUE(inState(StadiumPauseState::getInstance()));
   EXPECT_EQ(screens->currentScreen(), MatchScreen::PAUSE);
-  EXPECT_FALSE(screens->isChanging());
+  EXPECT_FALSE(MatchHooks::screens().isChanging());
   EXPECT_EQ(eng::Time::timeScale(), 0.0f);
   // Coming back while paused changes nothing.
   harness.input().at(nextFrame(), eng::InputEvent::focus(true));
