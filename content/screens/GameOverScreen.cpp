@@ -36,7 +36,7 @@ void buildDialog(eng::Object& root, game::UIGameOver& screen) {
   screen.ojDialog = dialog;
   addPicture(*dialog, "Shade", halfBlack(), {0.5f, 0.5f}, {-400, -240, 800, 480}, 0.0f);
   addPicture(*dialog, "Panel", panelTexture(460, 270), {0.5f, 0.5f}, {-230, -135, 460, 270}, 1.0f);
-  game::MyText* text = addMatchLabel(*dialog, "txtDialogDescribe", "", {0.5f, 0.56f}, 2.0f, 21);
+  game::MyText* text = addLabel(*dialog, "txtDialogDescribe", "", {0.5f, 0.56f}, 2.0f, 21);
   if (eng::ScreenText* t = text->text()) t->lineSpacing = 1.15f;
   screen.txtDialogDescribe = text;
   game::MyButton* ok = addButton(*dialog, "btOk", ButtonStyle::Go, "OK", {0.5f, 0.31f}, {160, 56}, 2.0f);
@@ -49,8 +49,8 @@ void buildRating(eng::Object& root, game::UIGameOver& screen) {
   eng::Object* panel = addNode(root, "UIRate5Star", {0.0f, 0.0f}, kOn);
   auto* rate = panel->addComponent<game::UIRate5Star>();
   addPicture(*panel, "Panel", panelTexture(480, 250), {0.5f, 0.48f}, {-240, -125, 480, 250}, 0.0f);
-  addMatchLabel(*panel, "Title", "ENJOYING THE GAME?", {0.5f, 0.64f}, 1.0f, 26, eng::TextAnchor::MiddleCenter, kMatchGold);
-  addMatchLabel(*panel, "Text", "Give it five stars in the store!", {0.5f, 0.53f}, 1.0f, 19);
+  addLabel(*panel, "Title", "ENJOYING THE GAME?", {0.5f, 0.64f}, 1.0f, 26, eng::TextAnchor::MiddleCenter, kGoldText);
+  addLabel(*panel, "Text", "Give it five stars in the store!", {0.5f, 0.53f}, 1.0f, 19);
   game::MyButton* back = addButton(*panel, "btBack", ButtonStyle::Secondary, "LATER", {0.38f, 0.36f}, {170, 56}, 1.0f);
   game::MyButton* rateButton = addButton(*panel, "btRate", ButtonStyle::Primary, "RATE", {0.62f, 0.36f}, {170, 56}, 1.0f);
   setHotKeys(*rateButton, {K::Return});
@@ -62,7 +62,7 @@ void buildRating(eng::Object& root, game::UIGameOver& screen) {
 }
 
 eng::Object* buildGameOver(eng::Scene& scene, eng::Object* parent) {
-  eng::Object* root = addMatchScreenRoot(scene, parent, "UIGameOver");
+  eng::Object* root = addScreenRoot(scene, parent, "UIGameOver");
   auto* screen = root->addComponent<game::UIGameOver>();
   eng::Object* normal = addNode(*root, "Normal", {0.0f, 0.0f}, 0.0f);
   screen->ojNormal = normal;
@@ -70,9 +70,9 @@ eng::Object* buildGameOver(eng::Scene& scene, eng::Object* parent) {
   screen->imgMatchResult = addPicture(*normal, "imgMatchResult", resultWord("VICTORY", kGold), {0.5f, 0.8f}, {-180, -35, 360, 70}, kOn);
   screen->textureResultList = {resultWord("VICTORY", kGold), resultWord("DEFEAT", kRed), resultWord("DRAW", {200, 210, 225, 255})};
   addStatsTable(*normal, screen->user, screen->opponent, 0.5f, kOn);
-  screen->txtScore_user = addMatchLabel(*normal, "txtScore_user", "0", {0.13f, 0.8f}, kOn + 1.0f, 48);
-  screen->txtScore_opponent = addMatchLabel(*normal, "txtScore_opponent", "0", {0.87f, 0.8f}, kOn + 1.0f, 48);
-  screen->txtInfo = addMatchLabel(*normal, "txtInfo", "", {0.5f, 0.245f}, kOn, 22, eng::TextAnchor::MiddleCenter, kMatchGold);
+  screen->txtScore_user = addLabel(*normal, "txtScore_user", "0", {0.13f, 0.8f}, kOn + 1.0f, 48);
+  screen->txtScore_opponent = addLabel(*normal, "txtScore_opponent", "0", {0.87f, 0.8f}, kOn + 1.0f, 48);
+  screen->txtInfo = addLabel(*normal, "txtInfo", "", {0.5f, 0.245f}, kOn, 22, eng::TextAnchor::MiddleCenter, kGoldText);
 
   constexpr float y = 0.1f;
   game::MyButton* restart = addButton(*normal, "btRestart", ButtonStyle::Secondary, "RESTART", {0.2f, y}, {190, 60}, kOn);
@@ -90,7 +90,7 @@ eng::Object* buildGameOver(eng::Scene& scene, eng::Object* parent) {
   eng::Object* badge = addNode(*normal, "ojUpgrade", {0.8f + 88.0f / 800.0f, y + 26.0f / 480.0f}, kOn + 2.0f);
   screen->ojUpgrade = badge;
   addPicture(*badge, "Badge", badgeTexture(), {0.0f, 0.0f}, {-16, -16, 32, 32}, 0.0f);
-  screen->txtUpgradeCount = addMatchLabel(*badge, "txtUpgradeCount", "0", {0.0f, 0.0f}, 1.0f, 16);
+  screen->txtUpgradeCount = addLabel(*badge, "txtUpgradeCount", "0", {0.0f, 0.0f}, 1.0f, 16);
   screen->buttons = {restart, next, menu, upgrade};
 
   buildDialog(*normal, *screen);

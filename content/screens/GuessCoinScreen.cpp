@@ -96,13 +96,13 @@ eng::Camera* buildCoinCamera(eng::Scene& scene, eng::Object& parent, int layer) 
 eng::Object* buildGuessCoin(eng::Scene& scene, eng::Object* parent) {
   game::LayerGetter::init();
   const int layer = game::LayerGetter::getLayer(game::MyLayer::COIN);
-  eng::Object* root = addMatchScreenRoot(scene, parent, "UIGuessCoin");
+  eng::Object* root = addScreenRoot(scene, parent, "UIGuessCoin");
   auto* screen = root->addComponent<game::UIGuessCoin>();
   screen->coin = buildCoin(scene, *root, layer);
   eng::Camera* camera = buildCoinCamera(scene, *root, layer);
   screen->coinCamera = camera;
   addPicture(*root, game::UIGuessCoin::COIN_PICTURE, camera->targetTexture, {0.5f, 0.56f}, {-125, -125, 250, 250}, kOn);
-  addMatchLabel(*root, "Caption", "CALL THE TOSS", {0.5f, 0.84f}, kOn, 26, eng::TextAnchor::MiddleCenter, kMatchGold);
+  addLabel(*root, "Caption", "CALL THE TOSS", {0.5f, 0.84f}, kOn, 26, eng::TextAnchor::MiddleCenter, kGoldText);
 
   game::MyButton* helmet = addButton(*root, "btHelmet", ButtonStyle::Secondary, "HELMET", {0.3f, 0.13f}, {220, 64}, kOn);
   game::MyButton* football = addButton(*root, "btFootball", ButtonStyle::Secondary, "FOOTBALL", {0.7f, 0.13f}, {220, 64}, kOn);
@@ -114,8 +114,8 @@ eng::Object* buildGuessCoin(eng::Scene& scene, eng::Object* parent) {
   eng::Object* dialog = addNode(*root, "ojDialog", {0.0f, 0.0f}, kOn);
   screen->ojDialog = dialog;
   addPicture(*dialog, "Panel", panelTexture(520, 150), {0.5f, 0.17f}, {-260, -75, 520, 150}, 0.0f);
-  screen->txtGuessResult = addMatchLabel(*dialog, "txtGuessResult", "", {0.5f, 0.27f}, 1.0f, 28, eng::TextAnchor::MiddleCenter, kMatchGold);
-  screen->txtGuessDescribe = addMatchLabel(*dialog, "txtGuessDescribe", "", {0.5f, 0.195f}, 1.0f, 20);
+  screen->txtGuessResult = addLabel(*dialog, "txtGuessResult", "", {0.5f, 0.27f}, 1.0f, 28, eng::TextAnchor::MiddleCenter, kGoldText);
+  screen->txtGuessDescribe = addLabel(*dialog, "txtGuessDescribe", "", {0.5f, 0.195f}, 1.0f, 20);
   game::MyButton* kick = addButton(*dialog, "btKick", ButtonStyle::Primary, "KICK OFF", {0.36f, 0.115f}, {180, 56}, 1.0f);
   game::MyButton* receive = addButton(*dialog, "btReceive", ButtonStyle::Go, "RECEIVE", {0.64f, 0.115f}, {180, 56}, 1.0f);
   game::MyButton* next = addButton(*dialog, "btNext", ButtonStyle::Go, "NEXT", {0.5f, 0.1f}, {180, 56}, 1.0f);

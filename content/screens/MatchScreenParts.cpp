@@ -18,21 +18,6 @@ namespace {
 constexpr game::Color32 kNeutral{128, 128, 128, 128};
 }  // namespace
 
-eng::Object* addMatchScreenRoot(eng::Scene& scene, eng::Object* parent, const std::string& name) {
-  eng::Object* root = scene.createObject(name, parent);
-  root->transform().setLocalPosition({0.0f, 0.0f, depth::SCREEN});
-  return root;
-}
-
-game::MyText* addMatchLabel(eng::Object& parent, const std::string& name, const std::string& text, eng::Vec2 at, float depth, int size,
-                            eng::TextAnchor anchor, eng::Vec4 colour) {
-  TextLook look;
-  look.size = size;
-  look.anchor = anchor;
-  look.colour = colour;
-  return addText(parent, name, text, at, depth, look);
-}
-
 game::MyButton* addActionButton(eng::Object& parent, const std::string& name, MatchIcon icon, ButtonStyle style, eng::Vec2 at, int diameter,
                                 float depth) {
   diameter = std::max(diameter, 48);
@@ -64,9 +49,9 @@ void addStatsTable(eng::Object& root, game::TeamStatsTexts& user, game::TeamStat
   for (int i = 0; i < 4; ++i) {
     const float y = centreY + (66.0f - 44.0f * static_cast<float>(i)) / 480.0f;
     const std::string row = std::string(kRows[i]);
-    addMatchLabel(root, "Label" + std::to_string(i), row, {0.5f, y}, depth + 1.0f, 17, eng::TextAnchor::MiddleCenter, kMatchPale);
-    user.*kFields[i] = addMatchLabel(root, "User" + std::to_string(i), "0", {0.335f, y}, depth + 1.0f, 24);
-    opponent.*kFields[i] = addMatchLabel(root, "Opponent" + std::to_string(i), "0", {0.665f, y}, depth + 1.0f, 24);
+    addLabel(root, "Label" + std::to_string(i), row, {0.5f, y}, depth + 1.0f, 17, eng::TextAnchor::MiddleCenter, kPaleText);
+    user.*kFields[i] = addLabel(root, "User" + std::to_string(i), "0", {0.335f, y}, depth + 1.0f, 24);
+    opponent.*kFields[i] = addLabel(root, "Opponent" + std::to_string(i), "0", {0.665f, y}, depth + 1.0f, 24);
   }
   user.imgLogo = addPicture(root, "imgLogo_user", nullLogoTexture(), {0.175f, centreY}, {-56, -56, 112, 112}, depth + 1.0f);
   opponent.imgLogo = addPicture(root, "imgLogo_opponent", nullLogoTexture(), {0.825f, centreY}, {-56, -56, 112, 112}, depth + 1.0f);

@@ -1,12 +1,13 @@
 #pragma once
-// Pieces the match screens are put together with: a screen's root, labels in the house
-// colours, round action buttons, keys on buttons, the table of both teams' figures that the
-// pause and game-over screens share, and the fade clips of tips and pop-ups.
+// Pieces the match screens are put together with, beside those every screen shares
+// (ScreenParts.h): round action buttons, keys on buttons, the table of both teams' figures
+// that the pause and game-over screens share, and the fade clips of tips and props.
 #include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "content/screens/MatchArt.h"
+#include "content/screens/ScreenParts.h"
 #include "content/ui/UiWidgets.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/Math.h"
@@ -24,13 +25,6 @@ struct TeamStatsTexts;
 
 namespace content::ui {
 
-inline constexpr eng::Vec4 kMatchGold{1.0f, 0.86f, 0.35f, 1.0f};
-inline constexpr eng::Vec4 kMatchPale{0.8f, 0.88f, 1.0f, 1.0f};
-
-// A screen's root object in the screens' depth band, inactive until the screen is shown.
-eng::Object* addMatchScreenRoot(eng::Scene& scene, eng::Object* parent, const std::string& name);
-game::MyText* addMatchLabel(eng::Object& parent, const std::string& name, const std::string& text, eng::Vec2 at, float depth, int size,
-                            eng::TextAnchor anchor = eng::TextAnchor::MiddleCenter, eng::Vec4 colour = {1.0f, 1.0f, 1.0f, 1.0f});
 // A round button with an icon and its word, `diameter` layout pixels across.
 game::MyButton* addActionButton(eng::Object& parent, const std::string& name, MatchIcon icon, ButtonStyle style, eng::Vec2 at, int diameter,
                                 float depth);

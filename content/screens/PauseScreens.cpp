@@ -17,9 +17,9 @@ constexpr float kButtonsY = 0.13f;
 }  // namespace
 
 game::UIPause* buildPauseScreen(eng::Scene& scene, eng::Object* parent) {
-  eng::Object* root = addMatchScreenRoot(scene, parent, "UIPause");
+  eng::Object* root = addScreenRoot(scene, parent, "UIPause");
   auto* screen = root->addComponent<game::UIPause>();
-  game::MyText* title = addMatchLabel(*root, "imgPauseTitle", "PAUSED", {0.5f, 0.78f}, kOn, 34, eng::TextAnchor::MiddleCenter, kMatchGold);
+  game::MyText* title = addLabel(*root, "imgPauseTitle", "PAUSED", {0.5f, 0.78f}, kOn, 34, eng::TextAnchor::MiddleCenter, kGoldText);
   screen->imgPauseTitle = &title->object();
   addStatsTable(*root, screen->user, screen->opponent, 0.5f, kOn);
 
@@ -44,12 +44,12 @@ game::UIPause* buildPauseScreen(eng::Scene& scene, eng::Object* parent) {
 }
 
 game::UIHalftime* buildHalftimeScreen(eng::Scene& scene, eng::Object* parent, game::UIPause& pause) {
-  eng::Object* root = addMatchScreenRoot(scene, parent, "UIHalftime");
+  eng::Object* root = addScreenRoot(scene, parent, "UIHalftime");
   auto* screen = root->addComponent<game::UIHalftime>();
   screen->uiPause = &pause;
   screen->imgPauseTitle = pause.imgPauseTitle;
   screen->ojPauseButtons = pause.ojPauseButtons;
-  addMatchLabel(*root, "Title", "HALF TIME", {0.5f, 0.78f}, kOn, 34, eng::TextAnchor::MiddleCenter, kMatchGold);
+  addLabel(*root, "Title", "HALF TIME", {0.5f, 0.78f}, kOn, 34, eng::TextAnchor::MiddleCenter, kGoldText);
   game::MyButton* resume = addButton(*root, "btResume", ButtonStyle::Go, "SECOND HALF", {0.5f, kButtonsY}, {260, 60}, kOn);
   setHotKeys(*resume, {K::Return, K::Space});
   screen->btResume = resume;

@@ -39,12 +39,12 @@ void teachable(game::MyButton& button) { button.object().addComponent<eng::Anima
 }  // namespace
 
 game::UISetFormation* buildSetFormationScreen(eng::Scene& scene, eng::Object* parent) {
-  eng::Object* root = addMatchScreenRoot(scene, parent, "UISetFormation");
+  eng::Object* root = addScreenRoot(scene, parent, "UISetFormation");
   auto* screen = root->addComponent<game::UISetFormation>();
   eng::Object* tactics = addNode(*root, "TitleTactics", {0.0f, 0.0f}, kOn);
-  addMatchLabel(*tactics, "Title", "CHOOSE YOUR PLAY", {0.5f, 0.33f}, 0.0f, 28, eng::TextAnchor::MiddleCenter, kMatchGold);
+  addLabel(*tactics, "Title", "CHOOSE YOUR PLAY", {0.5f, 0.33f}, 0.0f, 28, eng::TextAnchor::MiddleCenter, kGoldText);
   eng::Object* pat = addNode(*root, "TitlePat", {0.0f, 0.0f}, kOn);
-  addMatchLabel(*pat, "Title", "TRY FOR EXTRA POINTS", {0.5f, 0.33f}, 0.0f, 28, eng::TextAnchor::MiddleCenter, kMatchGold);
+  addLabel(*pat, "Title", "TRY FOR EXTRA POINTS", {0.5f, 0.33f}, 0.0f, 28, eng::TextAnchor::MiddleCenter, kGoldText);
   screen->ojTitleTactics = tactics;
   screen->ojTitlePat = pat;
 
@@ -77,7 +77,7 @@ game::UISetFormation* buildSetFormationScreen(eng::Scene& scene, eng::Object* pa
 }
 
 game::UISnap* buildSnapScreen(eng::Scene& scene, eng::Object* parent) {
-  eng::Object* root = addMatchScreenRoot(scene, parent, "UISnap");
+  eng::Object* root = addScreenRoot(scene, parent, "UISnap");
   auto* screen = root->addComponent<game::UISnap>();
   eng::Object* controls = addNode(*root, "ChangeFormation", {0.0f, 0.0f}, kOn);
   screen->ojChangeFormation = controls;
@@ -87,8 +87,8 @@ game::UISnap* buildSnapScreen(eng::Scene& scene, eng::Object* parent) {
   setHotKeys(*right, {K::Right});
   teachable(*left);
   teachable(*right);
-  addMatchLabel(*controls, "LeftLabel", "FORMATION", {0.075f, 0.08f}, 0.0f, 13, eng::TextAnchor::MiddleCenter, kMatchPale);
-  addMatchLabel(*controls, "RightLabel", "FORMATION", {0.925f, 0.08f}, 0.0f, 13, eng::TextAnchor::MiddleCenter, kMatchPale);
+  addLabel(*controls, "LeftLabel", "FORMATION", {0.075f, 0.08f}, 0.0f, 13, eng::TextAnchor::MiddleCenter, kPaleText);
+  addLabel(*controls, "RightLabel", "FORMATION", {0.925f, 0.08f}, 0.0f, 13, eng::TextAnchor::MiddleCenter, kPaleText);
   screen->btChangeLeft = left;
   screen->btChangeRight = right;
   // A little more than the buttons and their labels, so a slip of the finger does not snap.
@@ -100,7 +100,7 @@ game::UISnap* buildSnapScreen(eng::Scene& scene, eng::Object* parent) {
 }
 
 game::UIPlaying* buildPlayingScreen(eng::Scene& scene, eng::Object* parent) {
-  eng::Object* root = addMatchScreenRoot(scene, parent, "UIPlaying");
+  eng::Object* root = addScreenRoot(scene, parent, "UIPlaying");
   auto* screen = root->addComponent<game::UIPlaying>();
   game::MyButton* pause = addIconButton(*root, "btPause", Icon::Pause, {0.94f, 0.9f}, 56, kOn);
   setHotKeys(*pause, {K::P, K::Return});
@@ -134,9 +134,9 @@ game::UIPlaying* buildPlayingScreen(eng::Scene& scene, eng::Object* parent) {
 }
 
 game::UIEndDown* buildEndDownScreen(eng::Scene& scene, eng::Object* parent) {
-  eng::Object* root = addMatchScreenRoot(scene, parent, "UIEndDown");
+  eng::Object* root = addScreenRoot(scene, parent, "UIEndDown");
   auto* screen = root->addComponent<game::UIEndDown>();
-  screen->txtContinue = addMatchLabel(*root, "TapToContinue", "Tap to continue", {0.5f, 0.12f}, kOn, 22, eng::TextAnchor::MiddleCenter, kMatchPale);
+  screen->txtContinue = addLabel(*root, "TapToContinue", "Tap to continue", {0.5f, 0.12f}, kOn, 22, eng::TextAnchor::MiddleCenter, kPaleText);
   root->setActive(false);
   return screen;
 }

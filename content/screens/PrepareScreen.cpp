@@ -21,15 +21,15 @@ constexpr float kOn = 2.0f;
 constexpr float kPanelX = 24.0f, kPanelY = 36.0f, kPanelW = 580.0f, kPanelH = 372.0f;
 
 eng::Object* buildPrepare(eng::Scene& scene, eng::Object* parent) {
-  eng::Object* root = addMatchScreenRoot(scene, parent, "UIPrepare");
+  eng::Object* root = addScreenRoot(scene, parent, "UIPrepare");
   auto* screen = root->addComponent<game::UIPrepare>();
   eng::Object* panel = addNode(*root, "ojUpgrade", {0.0f, 0.0f}, kOn);
   screen->ojUpgrade = panel;
   addPicture(*panel, "Panel", panelTexture(static_cast<int>(kPanelW), static_cast<int>(kPanelH)),
              {(kPanelX + kPanelW * 0.5f) / 800.0f, (kPanelY + kPanelH * 0.5f) / 480.0f},
              {-kPanelW * 0.5f, -kPanelH * 0.5f, kPanelW, kPanelH}, 0.0f);
-  addMatchLabel(*panel, "Title", "UPGRADE YOUR TEAM", {(kPanelX + kPanelW * 0.5f) / 800.0f, (kPanelY + kPanelH - 28.0f) / 480.0f}, 1.0f, 22,
-                eng::TextAnchor::MiddleCenter, kMatchGold);
+  addLabel(*panel, "Title", "UPGRADE YOUR TEAM", {(kPanelX + kPanelW * 0.5f) / 800.0f, (kPanelY + kPanelH - 28.0f) / 480.0f}, 1.0f, 22,
+           eng::TextAnchor::MiddleCenter, kGoldText);
   screen->exclusiveTouchContinueRect = {kPanelX / 800.0f, kPanelY / 480.0f, kPanelW / 800.0f, kPanelH / 480.0f};
 
   for (int i = 0; i < game::SKILL_TYPE_COUNT; ++i) {
@@ -37,11 +37,11 @@ eng::Object* buildPrepare(eng::Scene& scene, eng::Object* parent) {
     const std::string n = std::to_string(i);
     const float y = (kPanelY + kPanelH - 78.0f - 52.0f * static_cast<float>(i)) / 480.0f;
     screen->txtDescribeUpgradeList[slot] =
-        addMatchLabel(*panel, "txtDescribeUpgrade" + n, "", {(kPanelX + 22.0f) / 800.0f, y}, 1.0f, 17, eng::TextAnchor::MiddleLeft);
+        addLabel(*panel, "txtDescribeUpgrade" + n, "", {(kPanelX + 22.0f) / 800.0f, y}, 1.0f, 17, eng::TextAnchor::MiddleLeft);
     screen->propertyList[slot] = addPips(*panel, "Level" + n, game::MAX_UPGRADE_LEVEL, {(kPanelX + 262.0f) / 800.0f, y}, 1.0f);
     addPicture(*panel, "Coin" + n, coinTexture(), {(kPanelX + 382.0f) / 800.0f, y}, {-11, -11, 22, 22}, 1.0f);
     screen->txtCoinList[slot] =
-        addMatchLabel(*panel, "txtCoin" + n, "", {(kPanelX + 396.0f) / 800.0f, y}, 1.0f, 17, eng::TextAnchor::MiddleLeft, kMatchGold);
+        addLabel(*panel, "txtCoin" + n, "", {(kPanelX + 396.0f) / 800.0f, y}, 1.0f, 17, eng::TextAnchor::MiddleLeft, kGoldText);
     game::MyButton* buy = addButton(*panel, "btUpgrade" + n, ButtonStyle::Go, "BUY", {(kPanelX + 522.0f) / 800.0f, y}, {84, 48}, 1.0f);
     setHotKeys(*buy, {static_cast<K>(static_cast<int>(K::Alpha1) + i)});
     screen->btUpgradeList[slot] = buy;

@@ -101,7 +101,7 @@ game::ToolTips* buildToolTips(eng::Scene& scene) {
 
   eng::Object* banner = addNode(*root, "TopInfo", kBannerAt, 0.0f);
   tips->imgTopInfoBack = addPicture(*banner, "imgTopInfoBack", bannerTexture(), {0.0f, 0.0f}, {-160, -22, 320, 44}, 0.0f);
-  tips->txtTopInfo = addMatchLabel(*banner, "txtTopInfo", "", {0.0f, 0.0f}, 1.0f, 24, eng::TextAnchor::MiddleCenter, kMatchGold);
+  tips->txtTopInfo = addLabel(*banner, "txtTopInfo", "", {0.0f, 0.0f}, 1.0f, 24, eng::TextAnchor::MiddleCenter, kGoldText);
   banner->addComponent<game::UIAlphaGroup>();
   auto* bannerAnimation = banner->addComponent<eng::Animation>();
   bannerAnimation->addClip(fadeInOutClip(game::ToolTips::TOP_CLIP, "", kBannerLength, game::ToolTips::TOP_FADE_TIME, kBannerAt, 0.0f, 0.02f));
@@ -110,7 +110,7 @@ game::ToolTips* buildToolTips(eng::Scene& scene) {
   eng::Object* box = addNode(*root, "ojOp", kBoxAt, 0.0f);
   tips->ojOp = box;
   tips->imgOpBack = addPicture(*box, "imgOpBack", tipBoxTexture(), {0.0f, 0.0f}, {-210, -32, 420, 64}, 0.0f);
-  tips->txtOp = addMatchLabel(*box, "txtOp", "", {0.0f, 0.0f}, 1.0f, 24);
+  tips->txtOp = addLabel(*box, "txtOp", "", {0.0f, 0.0f}, 1.0f, 24);
   // Texts come in a size class by screen height; the boxes keep up on small screens.
   tips->scale_320_imgOpBack = tips->scale_320_imgTopInfoBack = {1.08f, 1.08f};
   tips->scale_240_imgOpBack = tips->scale_240_imgTopInfoBack = {1.0f, 1.0f};

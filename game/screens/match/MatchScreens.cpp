@@ -134,16 +134,7 @@ std::optional<eng::Rect> MatchScreens::buttonRect(MatchButton button) const {
   if (!b || !b->object().activeInHierarchy() || b->state == ButtonState::Disable || b->isIgnoreInput) return std::nullopt;
   const eng::ScreenPicture* p = b->picture();
   if (!p) return std::nullopt;
-  eng::Rect r = p->screenRect();
-  if (r.width < 0.0f) {
-    r.x += r.width;
-    r.width = -r.width;
-  }
-  if (r.height < 0.0f) {
-    r.y += r.height;
-    r.height = -r.height;
-  }
-  return r;
+  return p->screenRect().normalized();
 }
 
 bool MatchScreens::takeTouchContinue() {
