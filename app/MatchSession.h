@@ -1,7 +1,7 @@
 #pragma once
 // One match as the program plays it, headless or in the window: the career and settings
-// made ready from the command line (or from a recording), the match scene with its stand-in
-// screens, the user's part played by the autopilot, a recording, or the person at the keys,
+// made ready from the command line (or from a recording), the match scene with its screens,
+// the user's part played by the autopilot, a recording, or the person at the keys,
 // and what the match came to.
 #include <cstdint>
 #include <memory>
