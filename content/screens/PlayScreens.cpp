@@ -56,9 +56,11 @@ game::UISetFormation* buildSetFormationScreen(eng::Scene& scene, eng::Object* pa
     K digit;
   };
   constexpr int kChoices = game::UISetFormation::CHOICE_COUNT;
-  const auto choices = std::to_array<Choice>({{"btRun", ButtonStyle::Go, 0.19f, K::Left, K::Alpha1},
+  // Wide and a little lower than tall enough for the word alone: the words grow with the
+  // screen's height and the buttons with its width, so narrower screens need the room.
+  const auto choices = std::to_array<Choice>({{"btRun", ButtonStyle::Go, 0.18f, K::Left, K::Alpha1},
                                               {"btPass", ButtonStyle::Secondary, 0.5f, K::Up, K::Alpha2},
-                                              {"btKick", ButtonStyle::Primary, 0.81f, K::Right, K::Alpha3}});
+                                              {"btKick", ButtonStyle::Primary, 0.82f, K::Right, K::Alpha3}});
   static_assert(choices.size() == kChoices);
   using Field = eng::Ref<game::MyButton> game::UISetFormation::*;
   const auto fields = std::to_array<Field>({&game::UISetFormation::btRun, &game::UISetFormation::btPass, &game::UISetFormation::btKick});
@@ -66,7 +68,7 @@ game::UISetFormation* buildSetFormationScreen(eng::Scene& scene, eng::Object* pa
   for (int i = 0; i < kChoices; ++i) {
     const Choice& c = choices[static_cast<std::size_t>(i)];
     game::MyButton* b = addButton(*root, c.name, c.style, game::UISetFormation::tacticsDescribeList[static_cast<std::size_t>(i)],
-                                  {c.x, 0.15f}, {220, 84}, kOn);
+                                  {c.x, 0.15f}, {236, 72}, kOn);
     setHotKeys(*b, {c.key, c.digit});
     screen->*fields[static_cast<std::size_t>(i)] = b;
     screen->txtDescribeList[static_cast<std::size_t>(i)] = buttonLabel(*b);

@@ -32,16 +32,20 @@ eng::Object* buildPrepare(eng::Scene& scene, eng::Object* parent) {
            eng::TextAnchor::MiddleCenter, kGoldText);
   screen->exclusiveTouchContinueRect = {kPanelX / 800.0f, kPanelY / 480.0f, kPanelW / 800.0f, kPanelH / 480.0f};
 
+  // A skill's words above its level and price, so the words have the panel's width: the
+  // texts grow with the screen's height and the panel with its width, and on a 4:3 screen
+  // the longest would run into the level beside it.
   for (int i = 0; i < game::SKILL_TYPE_COUNT; ++i) {
     const auto slot = static_cast<std::size_t>(i);
     const std::string n = std::to_string(i);
-    const float y = (kPanelY + kPanelH - 78.0f - 52.0f * static_cast<float>(i)) / 480.0f;
+    const float rowY = kPanelY + kPanelH - 78.0f - 52.0f * static_cast<float>(i);
+    const float y = rowY / 480.0f, wordsY = (rowY + 11.0f) / 480.0f, levelY = (rowY - 12.0f) / 480.0f;
     screen->txtDescribeUpgradeList[slot] =
-        addLabel(*panel, "txtDescribeUpgrade" + n, "", {(kPanelX + 22.0f) / 800.0f, y}, 1.0f, 17, eng::TextAnchor::MiddleLeft);
-    screen->propertyList[slot] = addPips(*panel, "Level" + n, game::MAX_UPGRADE_LEVEL, {(kPanelX + 262.0f) / 800.0f, y}, 1.0f);
-    addPicture(*panel, "Coin" + n, coinTexture(), {(kPanelX + 382.0f) / 800.0f, y}, {-11, -11, 22, 22}, 1.0f);
+        addLabel(*panel, "txtDescribeUpgrade" + n, "", {(kPanelX + 22.0f) / 800.0f, wordsY}, 1.0f, 17, eng::TextAnchor::MiddleLeft);
+    screen->propertyList[slot] = addPips(*panel, "Level" + n, game::MAX_UPGRADE_LEVEL, {(kPanelX + 31.0f) / 800.0f, levelY}, 1.0f);
+    addPicture(*panel, "Coin" + n, coinTexture(), {(kPanelX + 160.0f) / 800.0f, levelY}, {-10, -10, 20, 20}, 1.0f);
     screen->txtCoinList[slot] =
-        addLabel(*panel, "txtCoin" + n, "", {(kPanelX + 396.0f) / 800.0f, y}, 1.0f, 17, eng::TextAnchor::MiddleLeft, kGoldText);
+        addLabel(*panel, "txtCoin" + n, "", {(kPanelX + 174.0f) / 800.0f, levelY}, 1.0f, 17, eng::TextAnchor::MiddleLeft, kGoldText);
     game::MyButton* buy = addButton(*panel, "btUpgrade" + n, ButtonStyle::Go, "BUY", {(kPanelX + 522.0f) / 800.0f, y}, {84, 48}, 1.0f);
     setHotKeys(*buy, {static_cast<K>(static_cast<int>(K::Alpha1) + i)});
     screen->btUpgradeList[slot] = buy;
