@@ -81,7 +81,7 @@ std::string usageText() {
          "  --showcase          the showcase (two teams running plays) in a window\n"
          "  --match-screen NAME the match scene with a match screen up over sample figures,\n"
          "                      one of coin, coinlost, prepare, formation, snap, playing,\n"
-         "                      enddown, pause, halftime, gameover\n"
+         "                      enddown, pause, halftime, gameover, gameoverdialog\n"
          "  --gallery [match]   show the screens' widgets (the menu look, or the match look)\n"
          "  --size WxH          window and screenshot size in pixels (default 800x480)\n"
          "  --aa N              anti-aliasing samples per pixel: 0 (off), 2, 4 (default) or 8;\n"

@@ -1,6 +1,7 @@
 #include "content/screens/ScreenPreview.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/scene/Object.h"
 #include "game/host/GameController.h"
@@ -39,6 +40,7 @@ constexpr std::array<Entry, PREVIEW_SCREEN_COUNT> kScreens = std::to_array<Entry
     {"pause", PreviewScreen::Pause},
     {"halftime", PreviewScreen::Halftime},
     {"gameover", PreviewScreen::GameOver},
+    {"gameoverdialog", PreviewScreen::GameOverDialog},
 });
 
 // A match well under way: the user's side ahead in the second quarter.
@@ -86,6 +88,12 @@ LineUpPlay previewLineUp(PreviewScreen screen) {
 }
 
 void ScreenPreview::onStart() {
+  if (screen == PreviewScreen::GameOverDialog) {
+    // Knocked out in the quarter final: the longest of the dialog's texts.
+    game::GameController::gameMode = game::GameMode::CHAMPIONSHIPS_KNOCK_OUT;
+    game::UIGameOver::setDialog(true, 2);
+    return;
+  }
   if (screen != PreviewScreen::GuessCoin && screen != PreviewScreen::GuessCoinLost) return;
   game::GameController::gameMode = game::GameMode::CHAMPIONSHIPS_GROUP;
   game::UIGuessCoin::reset();
@@ -106,6 +114,10 @@ void ScreenPreview::onUpdate(float) {
   game::UIController* ui = game::UIController::instance;
   if (!screens || !ui || !stadium) return;
   fillSampleMatch(*stadium);
+  if (screen == PreviewScreen::GameOverDialog && stadium->blueTeam && stadium->redTeam) {
+    std::swap(stadium->blueTeam->score, stadium->redTeam->score);
+    stadium->matchResult = game::MatchReulstType::Lose;
+  }
   game::TipsHook& tips = game::MatchHooks::tips();
   game::UIBase* next = nullptr;
   switch (screen) {
@@ -126,7 +138,8 @@ void ScreenPreview::onUpdate(float) {
       break;
     case PreviewScreen::Pause: next = screens->uiPause.get(); break;
     case PreviewScreen::Halftime: next = screens->uiHalftime.get(); break;
-    case PreviewScreen::GameOver: next = screens->uiGameOver.get(); break;
+    case PreviewScreen::GameOver:
+    case PreviewScreen::GameOverDialog: next = screens->uiGameOver.get(); break;
   }
   ui->changeUI(next, game::UIChangeType::NULL_TYPE);
   if (screen == PreviewScreen::Playing)

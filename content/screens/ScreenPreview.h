@@ -14,12 +14,13 @@ class Stadium;
 
 namespace content::ui {
 
-enum class PreviewScreen { GuessCoin, GuessCoinLost, Prepare, SetFormation, Snap, Playing, EndDown, Pause, Halftime, GameOver };
-inline constexpr int PREVIEW_SCREEN_COUNT = 10;
-static_assert(static_cast<int>(PreviewScreen::GameOver) == PREVIEW_SCREEN_COUNT - 1);
+enum class PreviewScreen { GuessCoin, GuessCoinLost, Prepare, SetFormation, Snap, Playing, EndDown, Pause, Halftime, GameOver, GameOverDialog };
+inline constexpr int PREVIEW_SCREEN_COUNT = 11;
+static_assert(static_cast<int>(PreviewScreen::GameOverDialog) == PREVIEW_SCREEN_COUNT - 1);
 
 // "coin", "coinlost" (the coin at rest after a wrong call), "prepare", "formation", "snap",
-// "playing", "enddown", "pause", "halftime" and "gameover"; nothing for anything else.
+// "playing", "enddown", "pause", "halftime", "gameover" and "gameoverdialog" (a championship
+// left in its quarter final); nothing for anything else.
 std::optional<PreviewScreen> parsePreviewScreen(std::string_view text);
 std::string previewScreenNames();
 // The play the screen is shown over.
