@@ -32,6 +32,7 @@ struct Entry {
 constexpr std::array<Entry, PREVIEW_SCREEN_COUNT> kScreens = std::to_array<Entry>({
     {"coin", PreviewScreen::GuessCoin},
     {"coinlost", PreviewScreen::GuessCoinLost},
+    {"coinwon", PreviewScreen::GuessCoinWon},
     {"prepare", PreviewScreen::Prepare},
     {"formation", PreviewScreen::SetFormation},
     {"snap", PreviewScreen::Snap},
@@ -42,6 +43,10 @@ constexpr std::array<Entry, PREVIEW_SCREEN_COUNT> kScreens = std::to_array<Entry
     {"gameover", PreviewScreen::GameOver},
     {"gameoverdialog", PreviewScreen::GameOverDialog},
 });
+
+bool isCoinToss(PreviewScreen s) {
+  return s == PreviewScreen::GuessCoin || s == PreviewScreen::GuessCoinLost || s == PreviewScreen::GuessCoinWon;
+}
 
 // A match well under way: the user's side ahead in the second quarter.
 void fillSampleMatch(game::Stadium& s) {
@@ -82,7 +87,7 @@ std::string previewScreenNames() {
 
 LineUpPlay previewLineUp(PreviewScreen screen) {
   LineUpPlay play;
-  if (screen == PreviewScreen::GuessCoin || screen == PreviewScreen::GuessCoinLost || screen == PreviewScreen::Prepare)
+  if (isCoinToss(screen) || screen == PreviewScreen::Prepare)
     play.step = game::GameStep::KICK_OFF;
   return play;
 }
@@ -94,17 +99,17 @@ void ScreenPreview::onStart() {
     game::UIGameOver::setDialog(true, 2);
     return;
   }
-  if (screen != PreviewScreen::GuessCoin && screen != PreviewScreen::GuessCoinLost) return;
+  if (!isCoinToss(screen)) return;
   game::GameController::gameMode = game::GameMode::CHAMPIONSHIPS_GROUP;
   game::UIGuessCoin::reset();
-  if (screen == PreviewScreen::GuessCoinLost) {
-    // Helmet called, the ball came up, and the opponent took the ball.
-    game::UIGuessCoin::coinState = game::UIGuessCoin::CoinState::STOP;
-    game::UIGuessCoin::selectResult = game::UIGuessCoin::TwoSide::HELMET;
-    game::UIGuessCoin::rotateResult = game::UIGuessCoin::TwoSide::FOOTBALL;
-    game::UIGuessCoin::coinRotateAngle = 180.0f;
-    if (stadium) stadium->guessResult = false;
-  }
+  if (screen == PreviewScreen::GuessCoin) return;
+  // The ball came up; a wrong call (helmet) lets the opponent take the ball.
+  game::UIGuessCoin::coinState = game::UIGuessCoin::CoinState::STOP;
+  game::UIGuessCoin::rotateResult = game::UIGuessCoin::TwoSide::FOOTBALL;
+  game::UIGuessCoin::coinRotateAngle = 180.0f;
+  const bool lost = screen == PreviewScreen::GuessCoinLost;
+  game::UIGuessCoin::selectResult = lost ? game::UIGuessCoin::TwoSide::HELMET : game::UIGuessCoin::TwoSide::FOOTBALL;
+  if (lost && stadium) stadium->guessResult = false;
 }
 
 void ScreenPreview::onUpdate(float) {
@@ -122,7 +127,8 @@ void ScreenPreview::onUpdate(float) {
   game::UIBase* next = nullptr;
   switch (screen) {
     case PreviewScreen::GuessCoin:
-    case PreviewScreen::GuessCoinLost: next = screens->uiGuessCoin.get(); break;
+    case PreviewScreen::GuessCoinLost:
+    case PreviewScreen::GuessCoinWon: next = screens->uiGuessCoin.get(); break;
     case PreviewScreen::Prepare: next = screens->uiPrepare.get(); break;
     case PreviewScreen::SetFormation: next = screens->uiSetFormation.get(); break;
     case PreviewScreen::Snap:

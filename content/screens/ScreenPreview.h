@@ -14,11 +14,11 @@ class Stadium;
 
 namespace content::ui {
 
-enum class PreviewScreen { GuessCoin, GuessCoinLost, Prepare, SetFormation, Snap, Playing, EndDown, Pause, Halftime, GameOver, GameOverDialog };
-inline constexpr int PREVIEW_SCREEN_COUNT = 11;
+enum class PreviewScreen { GuessCoin, GuessCoinLost, GuessCoinWon, Prepare, SetFormation, Snap, Playing, EndDown, Pause, Halftime, GameOver, GameOverDialog };
+inline constexpr int PREVIEW_SCREEN_COUNT = 12;
 static_assert(static_cast<int>(PreviewScreen::GameOverDialog) == PREVIEW_SCREEN_COUNT - 1);
 
-// "coin", "coinlost" (the coin at rest after a wrong call), "prepare", "formation", "snap",
+// "coin", "coinlost" (the coin at rest after a wrong call), "coinwon" (after a right one), "prepare", "formation", "snap",
 // "playing", "enddown", "pause", "halftime", "gameover" and "gameoverdialog" (a championship
 // left in its quarter final); nothing for anything else.
 std::optional<PreviewScreen> parsePreviewScreen(std::string_view text);
