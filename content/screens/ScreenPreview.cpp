@@ -1,8 +1,10 @@
 #include "content/screens/ScreenPreview.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
+#include "engine/base/Rounding.h"
 #include "engine/scene/Object.h"
 #include "game/host/GameController.h"
 #include "game/core/MathHelper.h"
@@ -67,7 +69,8 @@ void fillSampleMatch(game::Stadium& s) {
   board.updateScore(true, 0);
   board.updateScore(false, 0);
   board.updateTime("2:35");
-  board.updateDown(s.downCount, 10);
+  // The header's down and distance agree with the banner the snap preview shows.
+  board.updateDown(s.downCount, eng::roundToInt(game::MathHelper::meter2yard(std::fabs(s.targetLine - s.scrimmageLine))));
   board.updateAttack(true);
 }
 
