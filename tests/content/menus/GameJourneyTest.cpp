@@ -1,14 +1,18 @@
 // A career from the first launch to the second, through the real screens with the finger.
-//
-// The match scene is the real one. Its match states (coin toss to game over) and its
-// screens are still to come, so where a match would be played the journey ends it the way
-// the game-over sequence will: the career events, the championship's record, one save,
-// and the fade back to the menus with the start type the match sets.
+// The matches are played in the real match scene, the autopilot at its screens from the
+// first screen to the game over and its button back to the menus; the rest of the journey
+// reads what those matches came to.
+#include <bitset>
+#include <string>
+
 #include "MenuSceneFixture.h"
 #include "content/match/MatchScene.h"
 #include "game/championship/ChampionshipsSchedule.h"
-#include "game/match/SavedCareer.h"
+#include "game/control/Autopilot.h"
+#include "game/match/hooks/MatchHooks.h"
 #include "game/match/Stadium.h"
+#include "game/progress/UserCenter.h"
+#include "game/team/Team.h"
 #include "game/screens/career/UIAchievements.h"
 #include "game/screens/career/UIChampionships.h"
 #include "game/screens/career/UIMatchStatItem.h"
@@ -39,24 +43,47 @@ class GameJourney : public MenuSceneTest {
     tap(menu->*button);
   }
   bool inMatchScene() { return Stadium::instance != nullptr; }
-  // The match ends as the game-over sequence ends it, then the menus come back.
-  void endTheMatch(int ourScore, int theirScore, StartUIType back) {
-    MatchEndReport report;
-    report.opponent = GameController::userOpponetTeam;
-    report.ourScore = ourScore;
-    report.opponentScore = theirScore;
-    report.result = ourScore > theirScore ? MatchReulstType::Win : ourScore < theirScore ? MatchReulstType::Lose : MatchReulstType::Planish;
-    report.runMeters = 120.0f;
-    SavedCareer().onMatchEnd(report);
-    if (isChampionshipMode(GameController::gameMode))
-      ChampionshipsController::userCompelteCurrentMatch(static_cast<float>(ourScore), static_cast<float>(theirScore), report.result);
-    GameData::saveAllData();
-    StartUIConfig::startType = back;
-    GameController::nextLevel = UIController::MENU_SCENE;
-    h().engine().scenes().loadScene(UIController::LOADING_SCENE);
-    ASSERT_TRUE(h().runUntil([this] { return ui() != nullptr; }, 120)) << "the menus came back";
+  // What a match came to, read on its game-over screen, and the match screens it showed.
+  struct PlayedMatch {
+    int ours = 0;
+    int theirs = 0;
+    int coins = 0;
+    int fans = 0;
+    MatchReulstType result = MatchReulstType::Null;
+    std::bitset<MATCH_SCREEN_COUNT> screensShown;
+    bool showed(MatchScreen screen) const { return screensShown.test(static_cast<std::size_t>(screen)); }
+    std::string score() const { return std::to_string(ours) + ":" + std::to_string(theirs); }
+  };
+  // The autopilot plays the user's part from the match's first screen to its game over and
+  // presses the button there that leaves for the menus; then the finger has the menus again.
+  PlayedMatch playTheMatch(std::uint64_t seed) {
+    PlayedMatch played;
+    Autopilot autopilot(seed);
+    h().engine().setInputProvider(&autopilot);
+    const bool over = h().runUntil(
+        [&played] {
+          const MatchScreen up = MatchHooks::matchScreens().currentScreen();
+          if (Stadium::instance && up != MatchScreen::NONE) played.screensShown.set(static_cast<std::size_t>(up));
+          return Stadium::instance && up == MatchScreen::GAME_OVER;
+        },
+        kMatchFrames);
+    if (const Stadium* s = Stadium::instance; over && s) {
+      played.ours = s->blueTeam->score;
+      played.theirs = s->redTeam->score;
+      played.coins = s->addCoins;
+      played.fans = s->addFans;
+      played.result = s->matchResult;
+    }
+    const bool back = over && h().runUntil([this] { return !Stadium::instance && ui() && !ui()->isChangingUI; }, kLeavingFrames);
+    h().engine().setInputProvider(&h().input());
+    EXPECT_TRUE(over) << "the match reached its game over";
+    EXPECT_TRUE(back) << "the game-over screen left for the menus";
     settle();
+    return played;
   }
+  // Far more than a 3-minute match takes, with every pause between its plays.
+  static constexpr std::uint64_t kMatchFrames = 60 * 60 * 30;
+  static constexpr std::uint64_t kLeavingFrames = 60 * 30;
 };
 
 TEST_F(GameJourney, FromTheFirstLaunchThroughMatchesStoreAndSeasonToTheNextLaunch) {
@@ -69,7 +96,7 @@ TEST_F(GameJourney, FromTheFirstLaunchThroughMatchesStoreAndSeasonToTheNextLaunc
   const TeamName team = static_cast<TeamName>(teams->choosedTeam);
   tap(teams->btConfirm);
 
-  // A quick match of five minutes.
+  // A quick match of the shortest length.
   openFromMainMenu(&UIMainMenu::btQuickFire, 0.0f);
   UITeamVS* versus = UITeamVS::instance;
   ASSERT_TRUE(isUp(versus));
@@ -77,28 +104,37 @@ TEST_F(GameJourney, FromTheFirstLaunchThroughMatchesStoreAndSeasonToTheNextLaunc
   const TeamName opponent = GameController::userOpponetTeam;
   EXPECT_NE(opponent, team);
   tap(versus->btAddTime);
+  tap(versus->btReduceTime);
   tap(versus->btPlay);
   h().runFor(1.0);
   ASSERT_TRUE(inMatchScene());
   EXPECT_EQ(GameController::gameMode, GameMode::QUICK_GAME);
-  EXPECT_FLOAT_EQ(GameController::totalMatchMinute, 5.0f);
+  EXPECT_FLOAT_EQ(GameController::totalMatchMinute, 3.0f);
   EXPECT_EQ(GameController::userOpponetTeam, opponent);
-  endTheMatch(28, 14, StartUIType::MAIN_MENU);
-  ASSERT_TRUE(isUp(UIMainMenu::instance));
+  const PlayedMatch quick = playTheMatch(21);
+  EXPECT_FALSE(quick.showed(MatchScreen::GUESS_COIN)) << "a quick match has no coin toss";
+  for (MatchScreen screen : {MatchScreen::PREPARE, MatchScreen::SET_FORMATION, MatchScreen::SNAP, MatchScreen::PLAYING,
+                             MatchScreen::END_DOWN, MatchScreen::HALFTIME})
+    EXPECT_TRUE(quick.showed(screen)) << "screen " << static_cast<int>(screen);
+  ASSERT_TRUE(isUp(UIMainMenu::instance)) << "the game over's menu button leaves for the main menu";
   EXPECT_EQ(UIMainMenu::instance->alignList->getCenterItemIndex(), UIMainMenu::QUICK_MATCH_ITEM);
-  const int earned = GameData::coins;
-  EXPECT_GT(earned, 0);
-  EXPECT_EQ(UIHeadCoin::instance->txtCoins->getText(), std::to_string(earned));
+  EXPECT_GT(quick.coins, 0);
+  EXPECT_EQ(GameData::coins, quick.coins);
+  EXPECT_GE(quick.fans, 100) << "a match earns at least the fans of a loss";
+  EXPECT_EQ(GameData::fans, quick.fans);
+  EXPECT_EQ(UIHeadCoin::instance->txtCoins->getText(), std::to_string(quick.coins));
 
   // The store: an upgrade. One match does not pay for one; the journey skips the few
-  // matches that would.
-  GameData::coins = 5000;
+  // matches that would, and the upgrade leaves the coins the match earned.
+  const int price = UserCenter::getSkillUpgradeCoins(SkillType::SPEED);
+  ASSERT_LT(GameData::coins, price);
+  GameData::coins += price;
   openFromMainMenu(&UIMainMenu::btStore, -190.0f);
   UIStoreSwiper* store = UIStoreSwiper::instance;
   ASSERT_TRUE(isUp(store));
   tap(dynamic_cast<UIUpgrade*>(store->uiUpgrade.get())->btUpgradeList[static_cast<int>(SkillType::SPEED)]);
   EXPECT_EQ(GameData::skillLevelList[static_cast<int>(SkillType::SPEED)], 1);
-  EXPECT_EQ(GameData::coins, 5000 - 4000);
+  EXPECT_EQ(GameData::coins, quick.coins);
   tap(store->btBack);
 
   // The championship: its first season, then its first match.
@@ -114,11 +150,22 @@ TEST_F(GameJourney, FromTheFirstLaunchThroughMatchesStoreAndSeasonToTheNextLaunc
   ASSERT_TRUE(inMatchScene());
   EXPECT_EQ(GameController::gameMode, GameMode::CHAMPIONSHIPS_GROUP);
   EXPECT_EQ(GameController::userOpponetTeam, scheduled);
-  endTheMatch(21, 7, StartUIType::CHAMPINSHIPS);
+  EXPECT_FLOAT_EQ(GameController::totalMatchMinute, 3.0f) << "a championship match opens on the first length";
+  const int coinsBefore = GameData::coins;
+  const int fansBefore = GameData::fans;
+  const PlayedMatch first = playTheMatch(22);
+  EXPECT_TRUE(first.showed(MatchScreen::GUESS_COIN)) << "a championship match opens with the coin toss";
+  EXPECT_TRUE(first.showed(MatchScreen::HALFTIME));
   season = UIChampionships::instance;
-  ASSERT_TRUE(isUp(season)) << "a championship match returns to the championship";
+  ASSERT_TRUE(isUp(season)) << "the game over's next button leaves for the championship";
+  EXPECT_EQ(GameData::coins, coinsBefore + first.coins);
+  EXPECT_EQ(GameData::fans, fansBefore + first.fans);
   EXPECT_EQ(ChampionshipsSchedule::getCompletedMatchCount(), 1);
-  EXPECT_EQ(season->userWidget()->imgGroupMatchResultList[0]->texture, season->textureMatchResultList[1]) << "a win";
+  EXPECT_EQ(GameData::matchResultList, (std::vector<std::string>{first.score()}));
+  ASSERT_NE(first.result, MatchReulstType::Null);
+  EXPECT_EQ(season->userWidget()->imgGroupMatchResultList[0]->texture,
+            season->textureMatchResultList[static_cast<std::size_t>(first.result) + 1])
+      << "the result icon of the match played";
   tap(season->btBack);
 
   // The career so far: the statistics and the achievements.
@@ -126,8 +173,10 @@ TEST_F(GameJourney, FromTheFirstLaunchThroughMatchesStoreAndSeasonToTheNextLaunc
   UIStatistics* stats = UIStatistics::instance;
   ASSERT_TRUE(isUp(stats));
   ASSERT_EQ(stats->matchItems.size(), 2u);
-  EXPECT_EQ(stats->matchItems[0]->score->getText(), "21:7");
-  EXPECT_EQ(stats->txtDataStat[toInt(StatisticsType::WIN_COUNT_QUICK_GAME)]->getText(), "1");
+  EXPECT_EQ(stats->matchItems[0]->score->getText(), first.score());
+  EXPECT_EQ(stats->txtDataStat[toInt(StatisticsType::TOTAL_COMPLETED_GAME_QUICK_GAME)]->getText(), "1");
+  EXPECT_EQ(stats->txtDataStat[toInt(StatisticsType::WIN_COUNT_QUICK_GAME)]->getText(),
+            quick.result == MatchReulstType::Win ? "1" : "0");
   tap(stats->btBack);
   openFromMainMenu(&UIMainMenu::btAchievements, 190.0f);
   ASSERT_TRUE(isUp(UIAchievements::instance));
@@ -152,7 +201,7 @@ TEST_F(GameJourney, FromTheFirstLaunchThroughMatchesStoreAndSeasonToTheNextLaunc
   EXPECT_EQ(GameData::skillLevelList[static_cast<int>(SkillType::SPEED)], 1);
   EXPECT_FALSE(GameData::isMusicOn);
   EXPECT_EQ(ChampionshipsSchedule::getCompletedMatchCount(), 1);
-  EXPECT_EQ(GameData::matchResultList, (std::vector<std::string>{"21:7"}));
+  EXPECT_EQ(GameData::matchResultList, (std::vector<std::string>{first.score()}));
   openFromMainMenu(&UIMainMenu::btChampionships, -190.0f);
   EXPECT_EQ(GameData::championshipsSeason, 1) << "the season goes on";
   EXPECT_NE(ChampionshipsController::getCurrentUserOpponent(), nullptr);
