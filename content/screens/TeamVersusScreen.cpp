@@ -8,6 +8,7 @@
 #include "engine/render/ScreenPicture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "game/match/MatchLengths.h"
 #include "game/screens/menu/UITeamVS.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIAlignList.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr float kOpponentX = 0.62f;
 constexpr float kCentreY = 0.52f;
-// The match lengths on offer, minutes.
-constexpr float kMatchLengths[] = {3.0f, 5.0f, 8.0f};
 
 void buildOpponentCarousel(eng::Object& root, game::UITeamVS& screen) {
   eng::Object* listObject = addNode(root, "OpponentList", {0.0f, 0.0f}, 3.0f);
@@ -58,9 +57,9 @@ void buildMatchLength(eng::Object& root, game::UITeamVS& screen) {
   addLabel(*timer, "Label", "MATCH LENGTH", {0.5f, 0.2f}, 0.0f, 14, eng::TextAnchor::MiddleCenter, kPaleText);
   screen.btReduceTime = addIconButton(*timer, "btReduceTime", Icon::Minus, {0.39f, 0.1f}, 48, 0.0f);
   screen.btAddTime = addIconButton(*timer, "btAddTime", Icon::Plus, {0.61f, 0.1f}, 48, 0.0f);
-  for (float minutes : kMatchLengths) {
-    screen.timeList.push_back(minutes);
-    screen.textureTimeList.push_back(wordTexture(std::to_string(static_cast<int>(minutes)) + " MIN", 140, 44));
+  for (int minutes : game::MATCH_LENGTHS) {
+    screen.timeList.push_back(static_cast<float>(minutes));
+    screen.textureTimeList.push_back(wordTexture(std::to_string(minutes) + " MIN", 140, 44));
   }
   screen.imgTime = addPicture(*timer, "Time", screen.textureTimeList.front(), {0.5f, 0.1f}, {-70, -22, 140, 44}, 0.0f);
   screen.ojTimer = timer;

@@ -78,6 +78,7 @@ class GameJourney : public MenuSceneTest {
     h().engine().setInputProvider(&h().input());
     EXPECT_TRUE(over) << "the match reached its game over";
     EXPECT_TRUE(back) << "the game-over screen left for the menus";
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f) << "no slow motion in the menus";
     settle();
     return played;
   }
@@ -160,6 +161,7 @@ TEST_F(GameJourney, FromTheFirstLaunchThroughMatchesStoreAndSeasonToTheNextLaunc
   ASSERT_TRUE(isUp(season)) << "the game over's next button leaves for the championship";
   EXPECT_EQ(GameData::coins, coinsBefore + first.coins);
   EXPECT_EQ(GameData::fans, fansBefore + first.fans);
+  EXPECT_EQ(UIHeadCoin::instance->txtCoins->getText(), std::to_string(GameData::coins));
   EXPECT_EQ(ChampionshipsSchedule::getCompletedMatchCount(), 1);
   EXPECT_EQ(GameData::matchResultList, (std::vector<std::string>{first.score()}));
   ASSERT_NE(first.result, MatchReulstType::Null);

@@ -6,6 +6,7 @@
 #include "engine/render/SkinnedRenderer.h"
 #include "game/host/HostChannel.h"
 #include "game/ui/MyText.h"
+#include "game/match/MatchLengths.h"
 #include "game/presentation/AudioController.h"
 #include "game/screens/menu/UIMainMenu.h"
 #include "game/screens/menu/UISelectTeam.h"
@@ -145,6 +146,9 @@ TEST_F(MenuScreens, MatchLengthStepsStopAtTheEndsAndPlayGoesToTheMatchScene) {
   launch();
   UITeamVS* versus = UITeamVS::instance;
   ASSERT_TRUE(isUp(versus));
+  // The lengths a match can be played at (the headless match takes the same).
+  ASSERT_EQ(versus->timeList.size(), MATCH_LENGTHS.size());
+  for (float minutes : versus->timeList) EXPECT_TRUE(isOfferedMatchLength(static_cast<int>(minutes))) << minutes;
   const int last = static_cast<int>(versus->timeList.size()) - 1;
   ASSERT_GE(last, 1);
   tap(versus->btReduceTime);
