@@ -6,11 +6,13 @@
 #include <string>
 
 #include "MenuSceneFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "content/match/MatchScene.h"
 #include "game/championship/ChampionshipsSchedule.h"
 #include "game/control/Autopilot.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/match/Stadium.h"
+#include "game/presentation/AudioController.h"
 #include "game/progress/UserCenter.h"
 #include "game/team/Team.h"
 #include "game/screens/career/UIAchievements.h"
@@ -80,6 +82,10 @@ class GameJourney : public MenuSceneTest {
     EXPECT_TRUE(back) << "the game-over screen left for the menus";
     EXPECT_EQ(eng::Time::timeScale(), 1.0f) << "no slow motion in the menus";
     settle();
+    const AudioController* sounds = AudioController::instance;
+    EXPECT_TRUE(sounds && sounds->source(AudioName::MENU) && sounds->source(AudioName::MENU)->isPlaying()) << "the menu music again";
+    for (AudioName matchSound : {AudioName::MATCH_BACK, AudioName::GAMEOVER})
+      EXPECT_FALSE(sounds && sounds->source(matchSound) && sounds->source(matchSound)->isPlaying()) << static_cast<int>(matchSound);
     return played;
   }
   // Far more than a 3-minute match takes, with every pause between its plays.
