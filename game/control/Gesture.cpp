@@ -45,6 +45,11 @@ const char* gestureTypeName(GestureType type) {
 
 Gesture::Gesture() { points.reserve(kReservedSamples); }
 
+void Gesture::forget() {
+  hasStartUpdate = false;
+  type = GestureType::Null;
+}
+
 void Gesture::updateInput() {
   if (eng::Input::touchSupported()) {
     if (eng::Input::touchCount() > 0) updateInput(eng::Input::getTouch(0));

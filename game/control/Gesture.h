@@ -75,6 +75,8 @@ class Gesture {
 
   // Starts tracking a touch at curPos.
   void reset();
+  // Stops tracking and drops the pending flick (a new owner starts afresh).
+  void forget();
 
  private:
   void moveStep();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/championship/ChampionshipsController.h"
+#include "game/control/UserSkills.h"
 #include "game/host/GameController.h"
 #include "game/progress/SkillType.h"
 #include "game/progress/StatisticsSystem.h"
@@ -22,11 +23,19 @@ TeamName SavedCareer::userTeam() const { return UserCenter::getTeamName(); }
 
 int SavedCareer::championCount() const { return std::max(0, StatisticsSystem::get(StatisticsType::CHAMPION_COUNT)); }
 
-float SavedCareer::userReceiveMaxSpeed() const { return receiverSpeedList[levelOf(SkillType::PASS)]; }
+int SavedCareer::userSkillLevel(SkillType skill) const { return static_cast<int>(levelOf(skill)); }
 
-float SavedCareer::userMaxPassDistance() const { return maxPassDistanceList[levelOf(SkillType::MAX_PASS_DISTANCE)]; }
+float SavedCareer::userReceiveMaxSpeed() const {
+  return UserSkills::at(UserSkills::receiverSpeedList, userSkillLevel(SkillType::PASS));
+}
 
-float SavedCareer::userCatchProbability() const { return weReceiveProbabilityList[levelOf(SkillType::PASS)]; }
+float SavedCareer::userMaxPassDistance() const {
+  return UserSkills::at(UserSkills::maxPassDistanceList, userSkillLevel(SkillType::MAX_PASS_DISTANCE));
+}
+
+float SavedCareer::userCatchProbability() const {
+  return UserSkills::at(UserSkills::weReceiveProbabilityList, userSkillLevel(SkillType::PASS));
+}
 
 int SavedCareer::userKickLevel() const { return static_cast<int>(levelOf(SkillType::KICK)); }
 

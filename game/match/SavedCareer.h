@@ -10,16 +10,12 @@ namespace game {
 
 class SavedCareer : public CareerHook {
  public:
-  // Skill tables by level 0..5.
-  static constexpr std::array<float, 6> receiverSpeedList =
-      std::to_array<float>({5.5f, 5.8f, 6.1f, 6.4f, 6.7f, 7.0f});
-  static constexpr std::array<float, 6> maxPassDistanceList = std::to_array<float>({15, 18, 21, 24, 27, 30});
-  static constexpr std::array<float, 6> weReceiveProbabilityList =
-      std::to_array<float>({0.85f, 0.88f, 0.91f, 0.94f, 0.97f, 1.0f});
+  // The route area by the pass-distance level 0..5.
   static constexpr std::array<eng::Vec2, 6> userTeamRectMinMax = std::to_array<eng::Vec2>({
       eng::Vec2{5, 12}, eng::Vec2{7, 15.5f}, eng::Vec2{8.5f, 18}, eng::Vec2{10, 20.5f}, eng::Vec2{10.5f, 22},
       eng::Vec2{12, 25}});
   TeamName userTeam() const override;
+  int userSkillLevel(SkillType skill) const override;
   int championCount() const override;
   float userReceiveMaxSpeed() const override;
   float userMaxPassDistance() const override;

@@ -25,6 +25,22 @@ class Player;
 class Team;
 struct Telegram;
 
+// What the lessons tell the user's player to do in place of the match screen's buttons.
+// The user's states clear a move flag (and a juke click) when they act on it.
+struct TutorialUserCommands {
+  bool isSpinLeft = false;
+  bool isSpinRight = false;
+  bool isJukeLeft = false;
+  bool isJukeRight = false;
+  bool isTackle = false;
+  bool isSpeedUp = false;
+  // The tackle lesson has started: the user's player runs on by himself.
+  bool isTackleTutorial = false;
+  // The lesson's own juke buttons, clicked while the user stands ready to pass.
+  bool isJukeLeftClick = false;
+  bool isJukeRightClick = false;
+};
+
 // The tutorial controller hears every message sent to the match controller while the
 // tutorial runs.
 class TutorialListener {
@@ -34,6 +50,8 @@ class TutorialListener {
   virtual void handleMessage(const Telegram& telegram) = 0;
   // The receiver the lesson wants the user's flick to reach.
   virtual Player* designatedReceiver() const { return nullptr; }
+
+  TutorialUserCommands userCommands;
 };
 
 class Stadium : public MonoInstance<Stadium>, public UIChangeEvenBase {

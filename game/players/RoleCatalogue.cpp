@@ -1,6 +1,7 @@
 // Which class serves each role type.
 #include <memory>
 
+#include "game/control/UserRole.h"
 #include "game/players/RoleFactory.h"
 #include "game/players/roles/BlockRoles.h"
 #include "game/players/roles/CommandedRoles.h"
@@ -21,6 +22,7 @@ namespace game {
 std::unique_ptr<BaseRole> RoleFactory::buildRole(RoleType type) {
   switch (type) {
     case RoleType::WAIT: return std::make_unique<WaitRole>();
+    case RoleType::USER: return std::make_unique<UserRole>();
     case RoleType::HAPPY: return std::make_unique<HappyRole>();
     case RoleType::SAD: return std::make_unique<SadRole>();
     case RoleType::TOUCH_DOWN_HAPPY: return std::make_unique<TouchDownHappyRole>();

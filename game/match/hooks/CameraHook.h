@@ -35,6 +35,10 @@ class CameraHook {
   virtual void setAutoSetToFollowPlayer(bool /*on*/) {}
   virtual void setSmoothFollow(bool /*on*/) {}
   virtual void setSmoothRotationSnap(bool /*on*/) {}
+  // The user's sprint: the camera trembles and drops back.
+  virtual void setShake(bool /*on*/) {}
+  // The rig's turns eased instead of copied (the user's aimed dive).
+  virtual void setSmoothRotation(bool /*on*/) {}
   // The ball follower jumps to its place behind the ball.
   virtual void forceToFollowPos() {}
 };

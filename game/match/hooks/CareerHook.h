@@ -7,6 +7,7 @@
 #include "engine/base/Math.h"
 #include "game/core/GameTypes.h"
 #include "game/progress/EventManager.h"
+#include "game/progress/SkillType.h"
 
 namespace game {
 
@@ -15,9 +16,11 @@ class CareerHook {
   virtual ~CareerHook() = default;
   virtual TeamName userTeam() const { return TeamName::Team01; }
   virtual int championCount() const { return 0; }
+  // The user's upgrade level of a skill, 0..5.
+  virtual int userSkillLevel(SkillType /*skill*/) const { return 0; }
   // Catch speed of the user's receivers, by the pass skill.
   virtual float userReceiveMaxSpeed() const { return 5.5f; }
-  // Longest pass of the user's quarterback, by the pass-distance skill (yards).
+  // Longest pass of the user's quarterback, by the pass-distance skill (metres).
   virtual float userMaxPassDistance() const { return 15.0f; }
   // (near, far) edge of the user's receivers' route area ahead of the line (yards).
   virtual eng::Vec2 userRouteAreaYards() const { return {5.0f, 12.0f}; }

@@ -20,6 +20,7 @@ MatchScreensHook& MatchHooks::matchScreens() { return registeredOr<MatchScreensH
 // The career is already saved data; it needs no later part to answer.
 CareerHook& MatchHooks::career() { return registeredOr<CareerHook, SavedCareer>(); }
 CameraHook& MatchHooks::camera() { return registeredOr<CameraHook>(); }
+PlayingScreenHook& MatchHooks::playingScreen() { return registeredOr<PlayingScreenHook>(); }
 
 void MatchHooks::clear() {
   HookSlot<ScoreBoardHook>::registered = nullptr;
@@ -30,6 +31,7 @@ void MatchHooks::clear() {
   HookSlot<MatchScreensHook>::registered = nullptr;
   HookSlot<CareerHook>::registered = nullptr;
   HookSlot<CameraHook>::registered = nullptr;
+  HookSlot<PlayingScreenHook>::registered = nullptr;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/match/hooks/CareerHook.h"
 #include "game/match/hooks/FieldMarkersHook.h"
 #include "game/match/hooks/MatchScreensHook.h"
+#include "game/match/hooks/PlayingScreenHook.h"
 #include "game/match/hooks/ScreensHook.h"
 #include "game/match/hooks/ScoreBoardHook.h"
 #include "game/match/hooks/SoundHook.h"
@@ -36,6 +37,7 @@ class MatchHooks {
   static MatchScreensHook& matchScreens();
   static CareerHook& career();
   static CameraHook& camera();
+  static PlayingScreenHook& playingScreen();
 
   // Every hook back to its default (a fresh process); live registrations then unregister
   // nothing when they end.

@@ -22,6 +22,7 @@ class TipsHook {
   virtual bool isLockInput() const { return false; }
   virtual void playerHint(OperationHintType /*type*/) {}
   virtual void stopHint(OperationHintType /*type*/) {}
+  virtual bool isHintPlaying(OperationHintType /*type*/) const { return false; }
 };
 
 }  // namespace game

@@ -26,7 +26,6 @@ namespace game {
 namespace {
 
 constexpr std::array kStandIns{
-    RoleType::USER,                       // the user's control
     RoleType::RUN_POSITION,               // route running
     RoleType::MAN_MARK,                   // pass coverage
     RoleType::RECEIVE,                    // catching

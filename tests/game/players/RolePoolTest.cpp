@@ -125,7 +125,9 @@ TEST(RoleCatalogue, EveryRoleTypeResolvesAndOnlyTheListedOnesStandIn) {
       RoleType::QB, RoleType::TACKLE, RoleType::LB, RoleType::LB_RUN_TO_POS, RoleType::BLITZ, RoleType::PURSUE,
       RoleType::ZONE_DEFENSE_PURSUE, RoleType::MOVE_TO_FORWARD, RoleType::PASS_AWAY_FROM_USER, RoleType::RESIST,
       RoleType::BLOCKED, RoleType::GET_RID_OF_RESIST, RoleType::BE_GOTTEN_RID_OF_RESIST, RoleType::FAKE_RESIST,
-      RoleType::TE, RoleType::ATTACK, RoleType::PUSH, RoleType::BE_PUSHED, RoleType::RESIST_EXTRA};
+      RoleType::TE, RoleType::ATTACK, RoleType::PUSH, RoleType::BE_PUSHED, RoleType::RESIST_EXTRA,
+      // the user's control
+      RoleType::USER};
   for (int i = 0; i < BaseRole::ROLE_COUNT; ++i) {
     const auto type = static_cast<RoleType>(i);
     std::unique_ptr<BaseRole> role = RoleFactory::buildRole(type);

@@ -1,0 +1,29 @@
+#pragma once
+// What each upgrade level of the user's skills buys, level 0..5. The user's role reads the
+// running, dodging and pass tables; the user's team reads the pass tables through the career.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace game {
+
+struct UserSkills {
+  static constexpr int LEVEL_COUNT = 6;
+  using Table = std::array<float, LEVEL_COUNT>;
+
+  static constexpr Table normalSpeedList{4.5f, 4.9f, 5.3f, 5.7f, 6.1f, 6.5f};  // m/s, SPEED
+  static constexpr Table highSpeedList{6.4f, 6.6f, 6.8f, 7.0f, 7.0f, 7.0f};    // m/s, SPEED
+  // A juke or spin beats a tackler who faces at least this far off the line to the user.
+  static constexpr Table jukeSensitivityList{90, 50, 40, 30, 20, 10};  // degrees, JUKE
+  static constexpr Table spinSensitivityList{90, 50, 40, 30, 20, 10};  // degrees, SPIN
+  static constexpr Table maxPassDistanceList{15, 18, 21, 24, 27, 30};  // m, MAX_PASS_DISTANCE
+  static constexpr Table receiverSpeedList{5.5f, 5.8f, 6.1f, 6.4f, 6.7f, 7.0f};  // m/s, PASS
+  static constexpr Table weReceiveProbabilityList{0.85f, 0.88f, 0.91f, 0.94f, 0.97f, 1.0f};  // PASS
+
+  // A level outside 0..5 (a damaged save) reads as the nearest real level.
+  static float at(const Table& table, int level) {
+    return table[static_cast<std::size_t>(std::clamp(level, 0, LEVEL_COUNT - 1))];
+  }
+};
+
+}  // namespace game
