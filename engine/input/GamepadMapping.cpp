@@ -9,10 +9,12 @@ Key keyForPadButton(PadButton b) {
   switch (b) {
     case PadButton::South: return Key::Space;          // tap / snap
     case PadButton::East: return Key::Escape;          // back
-    case PadButton::West: return Key::Q;               // juke
-    case PadButton::North: return Key::E;              // spin
-    case PadButton::LeftShoulder: return Key::W;       // sprint
-    case PadButton::RightShoulder: return Key::W;
+    case PadButton::West: return Key::W;               // sprint, held
+    case PadButton::North: return Key::S;              // dive
+    case PadButton::LeftShoulder: return Key::Q;       // juke left
+    case PadButton::RightShoulder: return Key::E;      // juke right
+    case PadButton::LeftTrigger: return Key::Z;        // spin left
+    case PadButton::RightTrigger: return Key::C;       // spin right
     case PadButton::Back: return Key::Escape;
     case PadButton::Start: return Key::Return;
     case PadButton::DpadUp: return Key::Up;
@@ -30,5 +32,7 @@ float stickWithDeadZone(float v) {
   const float s = (std::fabs(v) - kStickDeadZone) / (1.0f - kStickDeadZone);
   return v < 0.0f ? -s : s;
 }
+
+bool triggerHeld(bool wasHeld, float pull) { return wasHeld ? pull >= kTriggerRelease : pull > kTriggerPress; }
 
 }  // namespace eng

@@ -194,11 +194,14 @@ bool SdlBackend::pollEvents(std::vector<InputEvent>& out) {
         if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == e.cdevice.which) {
           SDL_GameControllerClose(*it);
           pads_.erase(it);
+          padAxes_.release(out);
           break;
         }
     }
+    if (e.type == SDL_CONTROLLERAXISMOTION) padAxes_.axis(e.caxis.axis, e.caxis.value, out);
     translateEvent(e, size_, out);
   }
+  padAxes_.endFrame(size_, out);
   return keepRunning;
 }
 

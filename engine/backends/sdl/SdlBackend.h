@@ -71,6 +71,7 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   std::vector<SDL_GameController*> pads_;
+  PadAxes padAxes_;
   gl::GlRenderer renderer_;
   SurfaceSize size_;
   std::string error_;

@@ -45,6 +45,39 @@ Key keyFromGamepadButton(Uint8 b) {
   }
 }
 
+void PadAxes::axis(Uint8 axis, Sint16 value, std::vector<InputEvent>& out) {
+  const float v = value < 0 ? static_cast<float>(value) / 32768.0f : static_cast<float>(value) / 32767.0f;
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: {
+      const bool left = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+      bool& held = triggers_[left ? 0 : 1];
+      const bool now = triggerHeld(held, v);
+      if (now == held) break;
+      held = now;
+      const Key k = keyForPadButton(left ? PadButton::LeftTrigger : PadButton::RightTrigger);
+      out.push_back(now ? InputEvent::keyDown(k) : InputEvent::keyUp(k));
+      break;
+    }
+    case SDL_CONTROLLER_AXIS_RIGHTX: rightStick_.x = stickWithDeadZone(v); break;
+    case SDL_CONTROLLER_AXIS_RIGHTY: rightStick_.y = -stickWithDeadZone(v); break;  // SDL's y points down
+    default: break;
+  }
+}
+
+void PadAxes::endFrame(const SurfaceSize& size, std::vector<InputEvent>& out) {
+  flick_.step(rightStick_, Vec2{static_cast<float>(size.pixelWidth), static_cast<float>(size.pixelHeight)}, false, out);
+}
+
+void PadAxes::release(std::vector<InputEvent>& out) {
+  for (std::size_t i = 0; i < triggers_.size(); ++i)
+    if (triggers_[i]) {
+      triggers_[i] = false;
+      out.push_back(InputEvent::keyUp(keyForPadButton(i == 0 ? PadButton::LeftTrigger : PadButton::RightTrigger)));
+    }
+  rightStick_ = Vec2{0.0f};
+}
+
 float stickValue(Sint16 raw) {
   return stickWithDeadZone(raw < 0 ? static_cast<float>(raw) / 32768.0f : static_cast<float>(raw) / 32767.0f);
 }

@@ -5,9 +5,11 @@
 // reaches the focus callbacks. Pixels have their origin at the bottom left.
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/input/InputTypes.h"
+#include "engine/input/StickFlick.h"
 
 namespace eng::sdl {
 
@@ -28,5 +30,22 @@ Vec2 toPixels(int x, int y, const SurfaceSize& size);
 
 // Appends the engine events for one SDL event (none for events it does not concern).
 void translateEvent(const SDL_Event& e, const SurfaceSize& size, std::vector<InputEvent>& out);
+
+// What a gamepad's events do not say by themselves: the analog triggers press their keys
+// once pulled (with some play), the right stick flicks once a frame.
+class PadAxes {
+ public:
+  // A controller axis event; trigger presses and releases are appended.
+  void axis(Uint8 axis, Sint16 value, std::vector<InputEvent>& out);
+  // After the frame's events: the right stick's flick.
+  void endFrame(const SurfaceSize& size, std::vector<InputEvent>& out);
+  // A pad was unplugged: what it held is let go.
+  void release(std::vector<InputEvent>& out);
+
+ private:
+  std::array<bool, 2> triggers_{};
+  Vec2 rightStick_{0.0f};
+  StickFlick flick_;
+};
 
 }  // namespace eng::sdl

@@ -10,13 +10,15 @@ std::optional<PadButton> padButtonFromStandardIndex(int index) {
     case 3: return PadButton::North;
     case 4: return PadButton::LeftShoulder;
     case 5: return PadButton::RightShoulder;
+    case 6: return PadButton::LeftTrigger;
+    case 7: return PadButton::RightTrigger;
     case 8: return PadButton::Back;
     case 9: return PadButton::Start;
     case 12: return PadButton::DpadUp;
     case 13: return PadButton::DpadDown;
     case 14: return PadButton::DpadLeft;
     case 15: return PadButton::DpadRight;
-    default: return std::nullopt;  // 6, 7 triggers; 10, 11 stick presses; 16 home
+    default: return std::nullopt;  // 10, 11 stick presses; 16 home
   }
 }
 

@@ -6,6 +6,8 @@
 
 #include "engine/backends/web/DomKeys.h"
 #include "engine/backends/web/WebPlatform.h"
+#include "engine/base/Screen.h"
+#include "engine/input/GamepadMapping.h"
 
 namespace eng::web {
 
@@ -167,6 +169,8 @@ int WebInput::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* 
 void WebInput::samplePads() {
   if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
   const int count = emscripten_get_num_gamepads();
+  Vec2 right{0.0f};
+  bool rightStickRead = false;
   for (int i = 0; i < GamepadEdges::kMaxPads; ++i) {
     EmscriptenGamepadEvent pad;
     const bool ok = i < count && emscripten_get_gamepad_status(i, &pad) == EMSCRIPTEN_RESULT_SUCCESS && pad.connected &&
@@ -180,7 +184,14 @@ void WebInput::samplePads() {
     for (int b = 0; b < n; ++b) buttons[b] = pad.digitalButton[b];
     const float stick = pad.numAxes > 0 ? static_cast<float>(pad.axis[0]) : 0.0f;
     pads_.sample(i, buttons, n, stick, pending_);
+    // The first pad's right stick flicks (the standard mapping's y points down).
+    if (!rightStickRead && pad.numAxes > 3) {
+      right = Vec2{stickWithDeadZone(static_cast<float>(pad.axis[2])), -stickWithDeadZone(static_cast<float>(pad.axis[3]))};
+      rightStickRead = true;
+    }
   }
+  const Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  padFlick_.step(right, screen, touchDevice_, pending_);
 }
 
 void WebInput::readPageControls(double now) {

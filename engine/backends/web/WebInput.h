@@ -13,6 +13,7 @@
 #include "engine/backends/web/PauseWatch.h"
 #include "engine/input/DeviceTilt.h"
 #include "engine/input/InputTypes.h"
+#include "engine/input/StickFlick.h"
 #include "engine/input/TouchSlots.h"
 
 struct EmscriptenTouchEvent;
@@ -73,6 +74,7 @@ class WebInput {
   std::vector<InputEvent> pending_;
   TouchSlots fingers_;
   GamepadEdges pads_;
+  StickFlick padFlick_;
   DeviceTilt tilt_;
   DeviceTilt::Sensor toldSensor_ = DeviceTilt::Sensor::Waiting;
   PauseWatch pause_;

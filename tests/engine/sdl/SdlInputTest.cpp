@@ -19,8 +19,9 @@ TEST(SdlInput, KeysAndGamepadButtonsMapOntoTheGameKeys) {
   for (const auto& [sdl, key] : keys) EXPECT_EQ(eng::sdl::keyFromSdl(sdl), key) << SDL_GetKeyName(sdl);
 
   const std::pair<Uint8, Key> buttons[] = {
-      {SDL_CONTROLLER_BUTTON_A, Key::Space}, {SDL_CONTROLLER_BUTTON_B, Key::Escape}, {SDL_CONTROLLER_BUTTON_X, Key::Q},
-      {SDL_CONTROLLER_BUTTON_Y, Key::E}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::W}, {SDL_CONTROLLER_BUTTON_START, Key::Return},
+      {SDL_CONTROLLER_BUTTON_A, Key::Space}, {SDL_CONTROLLER_BUTTON_B, Key::Escape}, {SDL_CONTROLLER_BUTTON_X, Key::W},
+      {SDL_CONTROLLER_BUTTON_Y, Key::S}, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::Q},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::E}, {SDL_CONTROLLER_BUTTON_START, Key::Return},
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
       {SDL_CONTROLLER_BUTTON_GUIDE, Key::Unknown}};
   for (const auto& [b, key] : buttons) EXPECT_EQ(eng::sdl::keyFromGamepadButton(b), key) << int(b);
@@ -100,6 +101,41 @@ TEST(SdlInput, EventsBecomeEngineEventsWithTheOriginAtTheBottomLeft) {
   EXPECT_EQ(out[0].type, InputEvent::Type::Focus);
   EXPECT_EQ(out[0].value, 0.0f);
   EXPECT_EQ(out[1].value, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SdlInput, TriggersPressTheSpinKeysWithSomePlayAndTheRightStickFlicks) {
+  eng::sdl::PadAxes pad;
+  std::vector<InputEvent> out;
+  pad.axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 14000, out);  // less than half-way
+  EXPECT_TRUE(out.empty());
+  pad.axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 20000, out);
+  pad.axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 13000, out);  // eased, still above a third
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].type, InputEvent::Type::KeyDown);
+  EXPECT_EQ(out[0].key, Key::Z);
+  pad.axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 9000, out);
+  pad.axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767, out);
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[1].type, InputEvent::Type::KeyUp);
+  EXPECT_EQ(out[2].key, Key::C);
+  pad.release(out);  // unplugged while pulled
+  ASSERT_EQ(out.size(), 4u);
+  EXPECT_EQ(out[3].type, InputEvent::Type::KeyUp);
+  EXPECT_EQ(out[3].key, Key::C);
+
+  out.clear();
+  const SurfaceSize size{800, 480, 800, 480};
+  pad.axis(SDL_CONTROLLER_AXIS_RIGHTY, -32768, out);  // pushed up
+  pad.endFrame(size, out);
+  pad.endFrame(size, out);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].type, InputEvent::Type::MouseDown);
+  EXPECT_EQ(out[1].type, InputEvent::Type::MouseMove);
+  EXPECT_GT(out[1].position.y, out[0].position.y);  // up the screen
 }
 
 }  // namespace

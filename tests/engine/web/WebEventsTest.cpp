@@ -80,9 +80,11 @@ TEST(WebEvents, GamepadSamplesBecomeKeyEdgesAndTheStrongestStick) {
   ASSERT_EQ(out.size(), 1u);
   EXPECT_FLOAT_EQ(out[0].value, 0.0f);
 
-  // Triggers, stick presses and the home button press nothing; numbers past them neither.
-  for (int i : {6, 7, 10, 11, 16, 17, -1}) EXPECT_FALSE(eng::web::padButtonFromStandardIndex(i)) << i;
+  // Stick presses and the home button press nothing; numbers past them neither.
+  for (int i : {10, 11, 16, 17, -1}) EXPECT_FALSE(eng::web::padButtonFromStandardIndex(i)) << i;
   EXPECT_EQ(eng::web::padButtonFromStandardIndex(14), eng::PadButton::DpadLeft);
+  EXPECT_EQ(eng::web::padButtonFromStandardIndex(6), eng::PadButton::LeftTrigger);
+  EXPECT_EQ(eng::web::padButtonFromStandardIndex(7), eng::PadButton::RightTrigger);
 }
 
 TEST(WebEvents, TheGamePausesOnceWhileHiddenOrUpright) {

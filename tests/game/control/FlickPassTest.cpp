@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/input/StickFlick.h"
 #include "game/control/UserPassStates.h"
 #include "game/core/MathHelper.h"
 #include "tests/game/control/UserFixture.h"
@@ -150,6 +151,24 @@ TEST_F(FlickPassPlay, AnUpwardFlickThrowsAfterTheWindUpAndOnlyUpwardFlicksCount)
   const eng::Vec3 thrown = UserPassState::getInstance()->throwDirection;
   EXPECT_GT(thrown.z, 0.99f);  // mostly up the screen: along his facing
   EXPECT_GT(thrown.x, 0.0f);   // and a little to his right
+}
+
+TEST_F(FlickPassPlay, AQuickPushOfTheRightStickIsAFastFlick) {
+  stadium->offensiveType = OffensiveType::PASS;
+  blue->canPass = true;
+  takeControl({0, 0, 0});
+  eng::StickFlick stick;
+  std::uint64_t frame = nextFrame();
+  for (const eng::Vec2 push : {eng::Vec2{0.0f, 1.0f}, eng::Vec2{0.0f, 1.0f}, eng::Vec2{0.0f, 0.1f}}) {
+    std::vector<eng::InputEvent> events;
+    stick.step(push, {800.0f, 480.0f}, false, events);
+    for (const eng::InputEvent& e : events) harness.input().at(frame, e);
+    ++frame;
+  }
+  frames(3);
+  ASSERT_TRUE(in<UserPassState>());
+  // Pushed all the way in one frame: faster than the fastest flick the pass tells apart.
+  EXPECT_GT(role().gesture.getFlickSpeed() / 480.0f, UserPassState::curveMaxValue);
 }
 
 }  // namespace
