@@ -1,7 +1,8 @@
 #pragma once
 // The user's player on the match field with the others parked out of the way, scripted
 // input, and hooks that record what the user's role asks of the camera, the tips, the
-// playing screen and the career. The players have no model: every move clip ends at once.
+// playing screen and the career. UserFixture's players have no model: every move clip ends
+// at once; the content tests mix UserScene into the match scene with the real model.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +13,10 @@
 #include "game/control/UserRole.h"
 #include "game/core/LayerGetter.h"
 #include "game/progress/GameData.h"
+#include "game/match/Stadium.h"
+#include "game/match/hooks/MatchHooks.h"
+#include "game/players/RoleFactory.h"
+#include "game/team/Team.h"
 #include "tests/game/players/PlayersFixture.h"
 
 namespace testing_user {
@@ -72,54 +77,74 @@ struct Listener : BaseRole {
   static int count(MessageType m) { return static_cast<int>(std::count(heard.begin(), heard.end(), m)); }
 };
 
-class UserFixture : public testing_players::PlayersFixture {
+// The user's player and the few others a case needs, on a stadium whose teams exist; the
+// rest stand parked behind the far end line. Mixed into a fixture that builds the stadium.
+class UserScene {
  protected:
-  void SetUp() override {
-    PlayersFixture::SetUp();
+  void setUpUserScene(eng::Harness& h, Stadium* s) {
+    harness_ = &h;
+    stadium_ = s;
+    blue_ = s->blueTeam;
+    red_ = s->redTeam;
     GameData::isFirstRun = GameData::isFirstJuke = GameData::isFirstPass = false;
     Listener::heard.clear();
     Posing::pose = PlayerState::ATTACKING;
-    useRoles([](RoleType t) -> std::unique_ptr<BaseRole> {
+    for (Team* t : {red_, blue_})
+      for (Player* p : t->players) p->dropRole();
+    RoleFactory::setRoleMaker([](RoleType t) -> std::unique_ptr<BaseRole> {
       if (t == RoleType::TACKLE) return std::make_unique<Posing>();
       if (t == RoleType::TE) return std::make_unique<Listener>();
-      return nullptr;
+      return RoleFactory::buildRole(t);
     });
+    for (Team* t : {red_, blue_})
+      for (Player* p : t->players) p->initRole(RoleType::WAIT);
     MatchHooks::setCareer(&career);
     MatchHooks::setTips(&tips);
     MatchHooks::setPlayingScreen(&buttons);
     MatchHooks::setCamera(&camera);
-    harness.engine().input().setAccelerometerSupported(true);
-    stadium->gameStep = GameStep::NORMAL;
-    // Parked behind the far end line, a couple of metres apart.
+    h.engine().input().setAccelerometerSupported(true);
+    s->gameStep = GameStep::NORMAL;
+    s->offensiveType = OffensiveType::RUN;
+    sides(true);
+    // Parked behind the far end line, a few metres apart.
     for (int side = 0; side < 2; ++side)
       for (int i = 0; i < Team::PLAYER_COUNT; ++i)
-        place((side ? red : blue)->players[static_cast<std::size_t>(i)], {-15.0f + 3.0f * i, 0.0f, -70.0f - 3.0f * side});
-    user = blue->players[3];
-    listener = red->players[5];
+        put((side ? red_ : blue_)->players[static_cast<std::size_t>(i)], {-15.0f + 3.0f * i, 0.0f, -70.0f - 3.0f * side});
+    user = blue_->players[3];
+    blue_->userCtrl = user;
+    listener = red_->players[5];
     listener->changeRole(RoleType::TE);
   }
 
-  void TearDown() override {
-    PlayersFixture::TearDown();
+  void tearDownUserScene() {
+    for (Team* t : {red_, blue_})
+      for (Player* p : t->players)
+        if (p) p->dropRole();
+    RoleFactory::setRoleMaker(nullptr);
+    MatchHooks::clear();
     GameData::reset();
+  }
+
+  static void put(Player* p, const eng::Vec3& at, const eng::Vec3& facing = {0, 0, 1}) {
+    p->transform().setPose(at, eng::lookRotation(facing));
   }
 
   // The user's side attacks (true) or defends against red's carrier.
   void sides(bool userAttacks) {
-    blue->isOffensive = userAttacks;
-    red->isOffensive = !userAttacks;
-    stadium->currentCtrlTeam = userAttacks ? blue : red;
+    blue_->isOffensive = userAttacks;
+    red_->isOffensive = !userAttacks;
+    stadium_->currentCtrlTeam = userAttacks ? blue_ : red_;
   }
 
   void takeControl(const eng::Vec3& at, const eng::Vec3& facing = {0, 0, 1}) {
-    place(user, at, facing);
+    put(user, at, facing);
     user->changeRole(RoleType::USER);
   }
 
   // Red's carrier at `at` facing `facing`, standing still.
   Player* carrierAt(const eng::Vec3& at, const eng::Vec3& facing = {0, 0, -1}) {
-    Player* c = red->players[0];
-    place(c, at, facing);
+    Player* c = red_->players[0];
+    put(c, at, facing);
     c->direction = {facing.x, facing.z};
     c->setAsBallHolder();
     return c;
@@ -127,18 +152,11 @@ class UserFixture : public testing_players::PlayersFixture {
 
   // A red defender diving (or posing otherwise) at `at`, facing `facing`, in the tackle list.
   Player* tacklerAt(const eng::Vec3& at, const eng::Vec3& facing) {
-    Player* t = red->players[1];
-    place(t, at, facing);
+    Player* t = red_->players[1];
+    put(t, at, facing);
     t->changeRole(RoleType::TACKLE);
     t->addAsTackle();
     return t;
-  }
-
-  eng::Collider& giveCollider(Player* p) {
-    p->object().setLayer(LayerGetter::getLayer(MyLayer::PLAYER));
-    auto* sphere = p->object().addComponent<eng::SphereCollider>();
-    sphere->radius = 0.4f;
-    return *sphere;
   }
 
   eng::Collision contactWith(Player* other, float height = 1.0f) {
@@ -155,11 +173,11 @@ class UserFixture : public testing_players::PlayersFixture {
     return user->isRole(RoleType::USER) && role().stateMachine.isInState(S::getInstance());
   }
 
-  std::uint64_t nextFrame() { return harness.engine().framesRun() + 1; }
+  std::uint64_t nextFrame() { return harness_->engine().framesRun() + 1; }
   // The phone's reading from the next frame on: x to the right edge, y to the top edge, in g.
-  void tilt(float x, float y) { harness.input().acceleration(nextFrame(), {x, y, -0.5f}); }
-  void key(eng::Key k, std::uint64_t frames = 1) { harness.input().keyPress(nextFrame(), k, frames); }
-  void frames(std::uint64_t n) { harness.step(n); }
+  void tilt(float x, float y) { harness_->input().acceleration(nextFrame(), {x, y, -0.5f}); }
+  void key(eng::Key k, std::uint64_t frames = 1) { harness_->input().keyPress(nextFrame(), k, frames); }
+  void frames(std::uint64_t n) { harness_->step(n); }
 
   RecordingCareer career;
   RecordingTips tips;
@@ -167,6 +185,31 @@ class UserFixture : public testing_players::PlayersFixture {
   RecordingCamera camera;
   Player* user = nullptr;
   Player* listener = nullptr;
+
+ private:
+  eng::Harness* harness_ = nullptr;
+  Stadium* stadium_ = nullptr;
+  Team* blue_ = nullptr;
+  Team* red_ = nullptr;
+};
+
+class UserFixture : public testing_players::PlayersFixture, public UserScene {
+ protected:
+  void SetUp() override {
+    PlayersFixture::SetUp();
+    setUpUserScene(harness, stadium);
+  }
+  void TearDown() override {
+    tearDownUserScene();
+    PlayersFixture::TearDown();
+  }
+
+  eng::Collider& giveCollider(Player* p) {
+    p->object().setLayer(LayerGetter::getLayer(MyLayer::PLAYER));
+    auto* sphere = p->object().addComponent<eng::SphereCollider>();
+    sphere->radius = 0.4f;
+    return *sphere;
+  }
 };
 
 }  // namespace testing_user
