@@ -14,7 +14,7 @@
 #include "game/control/UserRole.h"
 #include "game/control/UserSkills.h"
 #include "game/core/MathHelper.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/players/Player.h"
@@ -105,7 +105,7 @@ float UserPassState::getFixedFlickSpeed(float flickSpeed, float midSpeed) {
   return curveMinValue + (curveStandardMidValue - curveMinValue) * (s - curveMinValue) / (mid - curveMinValue);
 }
 
-eng::Vec3 UserPassState::getHitBoundryPos(const eng::Vec3& s, const eng::Vec3& d, const Rect& rect) {
+eng::Vec3 UserPassState::getHitBoundryPos(const eng::Vec3& s, const eng::Vec3& d, const eng::Rect& rect) {
   const float zMin = rect.y;
   const float zMax = rect.y + rect.height;
   // Straight along the field (d.x = 0) the ray never meets a side.

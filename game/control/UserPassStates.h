@@ -7,7 +7,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/Math.h"
-#include "game/core/Rect.h"
+#include "engine/base/Rect.h"
 #include "game/core/State.h"
 
 namespace game {
@@ -31,11 +31,11 @@ struct FlickPassAim {
   eng::Vec3 attackDirection{0.0f, 0.0f, 1.0f};
   // The receiver the flick points at, and the route area he works in when he is inside it.
   std::optional<eng::Vec3> receiver;
-  std::optional<Rect> receiverRunPosRect;
+  std::optional<eng::Rect> receiverRunPosRect;
   float flickSpeed = 0.0f;  // screen heights per second
   const eng::FloatCurve* flickCurve = nullptr;
   float maxPassDistance = 15.0f;  // by the pass-distance skill
-  Rect field;
+  eng::Rect field;
 };
 
 class UserPassState : public SingletonState<UserPassState, UserRole> {
@@ -56,7 +56,7 @@ class UserPassState : public SingletonState<UserPassState, UserRole> {
   static float getFixedFlickSpeed(float flickSpeed, float midSpeed);
   // Where a ray from `start` along the unit `direction` leaves the rectangle (x minimum, z
   // minimum, width, length); the sides are taken half a width either side of the start.
-  static eng::Vec3 getHitBoundryPos(const eng::Vec3& start, const eng::Vec3& direction, const Rect& rect);
+  static eng::Vec3 getHitBoundryPos(const eng::Vec3& start, const eng::Vec3& direction, const eng::Rect& rect);
   static float passDistanceFor(const FlickPassAim& aim);
   // The launch speed (along the ground, and 0.7071 of it upwards) that lands `distance`
   // away, LANDING_DROP below the release.

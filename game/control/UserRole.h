@@ -8,7 +8,7 @@
 #include "game/control/Gesture.h"
 #include "game/core/FloatQueue.h"
 #include "game/core/MessageType.h"
-#include "game/core/Rect.h"
+#include "engine/base/Rect.h"
 #include "game/core/Regulator.h"
 #include "game/core/StateMachine.h"
 #include "game/players/BaseRole.h"
@@ -80,7 +80,7 @@ class UserRole : public BaseRole {
   Regulator timeRegulatorForDrunk{DRUNK_DELAY};
   Player* playerLetMeDrunk = nullptr;
   bool isSpirit = false;
-  Rect boundryForDefensive{-25.5f, -57.0f, 51.0f, 114.0f};
+  eng::Rect boundryForDefensive{-25.5f, -57.0f, 51.0f, 114.0f};
   bool needFixDirecton = false;
   float fixDirectionStartTime = 0.0f;
   bool hasShowFlickToStart = false;

@@ -9,7 +9,7 @@
 #include "game/control/UserRole.h"
 #include "game/control/UserTackleStates.h"
 #include "game/core/MathHelper.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/players/Player.h"
 #include "game/presentation/AnimationController.h"

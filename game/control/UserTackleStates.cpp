@@ -9,9 +9,10 @@
 #include "game/control/UserRole.h"
 #include "game/control/UserRunStates.h"
 #include "game/core/MathHelper.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/players/PlayEndMessages.h"
+#include "game/players/PlayerMath.h"
 #include "game/players/Player.h"
 #include "game/presentation/AnimationController.h"
 
@@ -74,7 +75,7 @@ bool UserDashState::aimAt(UserRole& r, const Player& target) {
     const float speed = glm::length(v);
     hit = MathHelper::getHitPos(me, target.transform(), DASH_AIM_SPEED, speed, speed > 0.0f ? v / speed : v);
   } else {
-    hit = MathHelper::getDashTargetPos(*r.player, target, DASH_AIM_SPEED);
+    hit = PlayerMath::getDashTargetPos(*r.player, target, DASH_AIM_SPEED);
   }
   const eng::Vec3 toHit = hit - me.position();
   r.dashDirection = eng::safeNormalize(eng::Vec3{toHit.x, 0.0f, toHit.z});

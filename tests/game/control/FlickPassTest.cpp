@@ -19,7 +19,7 @@ eng::FloatCurve modelCurve() {
   return c;
 }
 
-const Rect kField{-24.384f, -54.864f, 48.768f, 109.728f};
+const eng::Rect kField{-24.384f, -54.864f, 48.768f, 109.728f};
 
 FlickPassAim straightAhead(float receiverZ, float flickSpeed, const eng::FloatCurve& curve) {
   FlickPassAim aim;
@@ -46,7 +46,7 @@ TEST(FlickPass, TheFlickSpeedIsFittedAroundTheExpectedSpeed) {
 }
 
 TEST(FlickPass, ARayLeavesTheFieldAtTheSideOrTheEnd) {
-  const Rect field{-18.3f, -45.7f, 36.6f, 91.4f};
+  const eng::Rect field{-18.3f, -45.7f, 36.6f, 91.4f};
   struct Case {
     const char* what;
     eng::Vec3 start, direction, exit;
@@ -70,7 +70,7 @@ TEST(FlickPass, ARayLeavesTheFieldAtTheSideOrTheEnd) {
 TEST(FlickPass, TheReceiverInTheMiddleOfHisWindowAndAFlickAtTheExpectedSpeedReachHisDepth) {
   const eng::FloatCurve curve = modelCurve();
   FlickPassAim aim = straightAhead(15.0f, 6.5f, curve);
-  aim.receiverRunPosRect = Rect{-12.0f, 10.0f, 24.0f, 10.0f};  // 10 to 20 m ahead: r = 0.5
+  aim.receiverRunPosRect = eng::Rect{-12.0f, 10.0f, 24.0f, 10.0f};  // 10 to 20 m ahead: r = 0.5
   EXPECT_NEAR(UserPassState::passDistanceFor(aim), 15.0f, 1e-4f);
   aim.flickSpeed = 12.0f;  // as fast as it gets: the far end of the window
   EXPECT_NEAR(UserPassState::passDistanceFor(aim), 20.0f, 1e-4f);

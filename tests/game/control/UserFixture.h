@@ -98,10 +98,6 @@ class UserScene {
     });
     for (Team* t : {red_, blue_})
       for (Player* p : t->players) p->initRole(RoleType::WAIT);
-    MatchHooks::setCareer(&career);
-    MatchHooks::setTips(&tips);
-    MatchHooks::setPlayingScreen(&buttons);
-    MatchHooks::setCamera(&camera);
     h.engine().input().setAccelerometerSupported(true);
     s->gameStep = GameStep::NORMAL;
     s->offensiveType = OffensiveType::RUN;
@@ -116,13 +112,11 @@ class UserScene {
     listener->changeRole(RoleType::TE);
   }
 
+  // Before the stadium goes: the test roles go back to the pool while their maker is set.
   void tearDownUserScene() {
     for (Team* t : {red_, blue_})
       for (Player* p : t->players)
         if (p) p->dropRole();
-    RoleFactory::setRoleMaker(nullptr);
-    MatchHooks::clear();
-    GameData::reset();
   }
 
   static void put(Player* p, const eng::Vec3& at, const eng::Vec3& facing = {0, 0, 1}) {
@@ -183,6 +177,10 @@ class UserScene {
   RecordingTips tips;
   ScriptedButtons buttons;
   RecordingCamera camera;
+  HookRegistration<CareerHook> careerHook{career};
+  HookRegistration<TipsHook> tipsHook{tips};
+  HookRegistration<PlayingScreenHook> buttonsHook{buttons};
+  HookRegistration<CameraHook> cameraHook{camera};
   Player* user = nullptr;
   Player* listener = nullptr;
 
