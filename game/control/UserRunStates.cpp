@@ -31,9 +31,7 @@ constexpr float kFixDirectionTime = 2.0f;
 constexpr float kFixDirectionDone = 5.0f;
 constexpr float kBlendRate = 2.0f;
 
-eng::Vec2 flat(const eng::Vec3& v) { return {v.x, v.z}; }
-
-eng::Vec2 facingOf(const UserRole& r) { return eng::safeNormalize(flat(r.transform().forward())); }
+eng::Vec2 facingOf(const UserRole& r) { return eng::safeNormalize(MathHelper::vector3To2(r.transform().forward())); }
 
 // Each move with the state it starts, in the order they are asked.
 struct MoveStart {
@@ -110,7 +108,7 @@ void UserRunState::chaseCarrier(UserRole& r, float deltaTime) {
   if (!carrier || carrier == &p || carrier->getAttackDireciton() != AttackDirection::BACK) return;
   const eng::Vec3 me = r.transform().position();
   const eng::Vec3 him = carrier->transform().position();
-  const eng::Vec2 toHim = flat(him - me);
+  const eng::Vec2 toHim = MathHelper::vector3To2(him - me);
   const float distance = glm::length(toHim);
   const float now = eng::Time::time();
 
@@ -146,10 +144,10 @@ void UserRunState::fixDirection(UserRole& r, float deltaTime) {
     r.needFixDirecton = false;
     return;
   }
-  eng::Vec2 aim = flat(p.getAttackDirectionVector3());
+  eng::Vec2 aim = MathHelper::vector3To2(p.getAttackDirectionVector3());
   if (!p.isOffensive()) {
     if (!r.target()) return;
-    aim = flat(r.target()->transform().position() - r.transform().position());
+    aim = MathHelper::vector3To2(r.target()->transform().position() - r.transform().position());
   }
   if (eng::angleBetween(r.transform().forward(), eng::Vec3{aim.x, 0.0f, aim.y}) > kFixDirectionDone)
     r.direction() = blendDirection(r.direction(), aim, kBlendRate * deltaTime);

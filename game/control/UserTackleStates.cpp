@@ -24,8 +24,6 @@ constexpr float kAimedDashClipSpeed = 1.0f;
 constexpr float kFixBlendRate = 2.0f;
 constexpr float kFixTurnRate = 10.0f;
 
-eng::Vec2 flat(const eng::Vec3& v) { return {v.x, v.z}; }
-
 }  // namespace
 
 // ---------------------------------------------------------------- the dive
@@ -42,7 +40,7 @@ void UserDashState::enter(UserRole& r) {
   willSetDirection = false;
   if (target) {
     const eng::Vec3 toTarget = target->transform().position() - r.transform().position();
-    if (glm::length(flat(toTarget)) < AIM_RANGE && glm::dot(r.transform().forward(), toTarget) > 0.0f) {
+    if (glm::length(MathHelper::vector3To2(toTarget)) < AIM_RANGE && glm::dot(r.transform().forward(), toTarget) > 0.0f) {
       willSetDirection = true;
       MessageDispatcher::sendMessage(&p, target, MessageType::MSG_TACKLE_YOU);
     }
@@ -101,7 +99,7 @@ void UserDashState::update(UserRole& r, float deltaTime) {
       isWillFixToTargetDirection = !isTargetTripping(r);
     }
   } else if (isWillFixToTargetDirection && r.target()) {
-    const eng::Vec2 toTarget = flat(r.target()->transform().position() - r.transform().position());
+    const eng::Vec2 toTarget = MathHelper::vector3To2(r.target()->transform().position() - r.transform().position());
     r.direction() = blendDirection(r.direction(), toTarget, kFixBlendRate * deltaTime);
     r.smoothFaceCurrentDirection(kFixTurnRate * deltaTime);
   }
