@@ -50,13 +50,15 @@ TutorialUserCommands* lesson() {
 
 bool isSprintHeld() {
   if (const TutorialUserCommands* c = lesson()) return c->isSpeedUp;
-  return MatchHooks::playingScreen().isHeld(PlayingButton::SPEED_UP) || eng::Input::getKey(eng::Key::W);
+  return MatchHooks::playingScreen().isHeld(PlayingButton::SPEED_UP) || eng::Input::getKey(SPRINT_KEY);
 }
 
 bool takePress(UserMove move) {
   const MoveInputs& in = inputsOf(move);
   return MatchHooks::playingScreen().takePress(in.button) || eng::Input::getKeyDown(in.key);
 }
+
+eng::Key keyOf(UserMove move) { return inputsOf(move).key; }
 
 bool takeLessonMove(UserMove move) {
   TutorialUserCommands* c = lesson();

@@ -3,6 +3,8 @@
 // the keys, or while a lesson runs, the tutorial's commands besides them. The keyboard
 // (and the gamepad, whose buttons press the same keys): W sprints, Q and E juke, Z and C
 // spin, S dives.
+#include "engine/input/InputTypes.h"
+
 namespace game {
 
 struct TutorialUserCommands;
@@ -26,6 +28,9 @@ bool takePress(UserMove move);
 bool takeLessonMove(UserMove move);
 // The lesson's own juke buttons, clicked while the quarterback stands ready (cleared).
 bool takeLessonJukeClick(bool right);
+// The key that asks for the move.
+eng::Key keyOf(UserMove move);
+inline constexpr eng::Key SPRINT_KEY = eng::Key::W;
 
 }  // namespace UserControls
 
