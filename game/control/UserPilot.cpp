@@ -7,6 +7,7 @@
 #include "engine/base/RandomStream.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/control/UserPassStates.h"
@@ -149,9 +150,16 @@ std::optional<UserMove> UserPilot::dodge(const Player& user) {
 
 PilotIntent UserPilot::defend(const Player& user, double realTime) {
   PilotIntent intent;
-  const Player* carrier = user.getBallHolder();
-  if (!carrier || carrier == &user || carrier->getPlayerState() == PlayerState::TRIP) return intent;
   const eng::Vec3 at = user.transform().position();
+  const Player* carrier = user.getBallHolder();
+  if (!carrier) {
+    // A ball in the air: run to where it comes down.
+    const eng::Rigidbody* ball = user.getBall();
+    if (ball && ball->object().activeInHierarchy() && user.team)
+      intent.steer = steerTowards(user, flatOf(user.team->ballDestination - at));
+    return intent;
+  }
+  if (carrier == &user || carrier->getPlayerState() == PlayerState::TRIP) return intent;
   const eng::Vec3 him = carrier->transform().position();
   const eng::Vec3 meet = MathHelper::getHitPos(at, him, kChaseSpeed, carrier->getMoveAnimationVelocity());
   intent.steer = steerTowards(user, flatOf(meet - at));
