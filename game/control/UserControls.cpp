@@ -1,5 +1,7 @@
 #include "game/control/UserControls.h"
 
+#include <array>
+
 #include "engine/input/Input.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
@@ -13,13 +15,15 @@ struct MoveInputs {
   eng::Key key;
 };
 
-constexpr MoveInputs kMoveInputs[USER_MOVE_COUNT] = {
-    {PlayingButton::JUKE_LEFT, eng::Key::Q},  {PlayingButton::JUKE_RIGHT, eng::Key::E},
-    {PlayingButton::SPIN_LEFT, eng::Key::Z},  {PlayingButton::SPIN_RIGHT, eng::Key::C},
+constexpr std::array<MoveInputs, USER_MOVE_COUNT> kMoveInputs = std::to_array<MoveInputs>({
+    {PlayingButton::JUKE_LEFT, eng::Key::Q},
+    {PlayingButton::JUKE_RIGHT, eng::Key::E},
+    {PlayingButton::SPIN_LEFT, eng::Key::Z},
+    {PlayingButton::SPIN_RIGHT, eng::Key::C},
     {PlayingButton::TACKLE, eng::Key::S},
-};
+});
 
-const MoveInputs& inputsOf(UserMove move) { return kMoveInputs[static_cast<int>(move)]; }
+const MoveInputs& inputsOf(UserMove move) { return kMoveInputs[static_cast<std::size_t>(move)]; }
 
 bool* lessonFlag(TutorialUserCommands& c, UserMove move) {
   switch (move) {
