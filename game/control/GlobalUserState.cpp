@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "game/control/SteeringTilt.h"
 #include "game/control/UserRole.h"
 #include "game/players/Player.h"
 #include "game/presentation/AnimationController.h"
@@ -16,14 +17,12 @@ void GlobalUserState::update(UserRole& r, float deltaTime) {
   if (!r.isCurrent()) return;
   r.targetGravityYFactor = r.isSpirit ? 0.0f : 1.0f;
   r.factorGravityY = eng::lerp(r.factorGravityY, r.targetGravityYFactor, eng::clamp01(STEERING_FADE_RATE * deltaTime));
-  if (eng::Input::accelerometerSupported()) {
-    const eng::Vec3 a = eng::Input::acceleration();
-    r.gravityYQueue.updateQueue(r.factorGravityY * -a.x);
-    r.gravityXQueue.updateQueue(-a.y);
-  } else {
-    r.gravityYQueue.updateQueue(r.factorGravityY * -eng::Input::getAxis("Horizontal"));
+  r.gravityYQueue.updateQueue(r.factorGravityY * steeringTiltSample());
+  // Without a tilt sensor nothing stands in for the forward tilt: the pace stays full.
+  if (eng::Input::accelerometerSupported())
+    r.gravityXQueue.updateQueue(-eng::Input::acceleration().y);
+  else
     r.gravityXQueue.forceAvarageValue(0.0f);
-  }
   r.gravityY = std::clamp(r.gravityYQueue.avarageValue / -FULL_STEERING_TILT, -1.0f, 1.0f);
 
   if (r.player->canPass()) return;

@@ -1,7 +1,7 @@
 #pragma once
 // Runs after the user's current state every frame and samples the tilt for the next one:
-// the steering (gravityY, from sideways tilt or, without a tilt sensor, the "Horizontal"
-// axis) and the pace (forward tilt; neutral without a sensor). Steering fades out while the
+// the steering (gravityY, from the sideways tilt, or the "Horizontal" axis that stands in for
+// it) and the pace (the forward tilt; neutral without a tilt sensor). Steering fades out while the
 // user sprints. It also leans the run into the turn.
 #include "game/core/State.h"
 

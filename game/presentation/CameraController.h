@@ -134,6 +134,9 @@ class CameraController : public MonoInstance<CameraController>, public CameraHoo
   void setAutoSetToFollowPlayer(bool on) override { isAutoSetToFollowPlayer = on; }
   void setSmoothFollow(bool on) override { isSmoothFollow = on; }
   void setSmoothRotationSnap(bool on) override { isSmoothRotation_Snap = on; }
+  // The flags the user's player sets: the sprint's shake, the aimed dive's eased turns.
+  void setShake(bool on) override { isShake = on; }
+  void setSmoothRotation(bool on) override { isSmoothRotation = on; }
   // The ball chaser to its place behind the ball now.
   void forceToFollowPos() override;
 
