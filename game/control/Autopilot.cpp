@@ -40,7 +40,10 @@ void Autopilot::provide(std::uint64_t frame, double realTime, std::vector<eng::I
     out.push_back(Event::keyUp(*heldKey_));
     heldKey_.reset();
   }
-  if (stroke_) return continueStroke(out);
+  if (stroke_.isActive()) return stroke_.provide(out);
+  // The user's player is played every frame he is under control.
+  userPilot_.provide(realTime, out);
+  if (stroke_.isActive()) return stroke_.provide(out);
   const Stadium* s = Stadium::instance;
   if (!s || MatchHooks::screens().isChanging()) return;
   const MatchScreen screen = MatchHooks::matchScreens().currentScreen();
@@ -56,7 +59,7 @@ void Autopilot::provide(std::uint64_t frame, double realTime, std::vector<eng::I
   if (realTime < nextActionTime_) return;
   nextActionTime_ = realTime + RETRY;
   act(*s, screen, frame >= leaveFrame_, out);
-  if (stroke_) continueStroke(out);
+  stroke_.provide(out);
 }
 
 void Autopilot::act(const Stadium& s, MatchScreen screen, bool leaving, std::vector<eng::InputEvent>& out) {
@@ -129,45 +132,20 @@ bool Autopilot::tapButton(MatchButton button) {
   return true;
 }
 
-void Autopilot::tap(eng::Vec2 at) {
-  stroke_ = Stroke{};
-  stroke_->add(at);
-}
+void Autopilot::tap(eng::Vec2 at) { stroke_.start(at); }
 
 void Autopilot::flickUp() {
   const eng::Vec2 start{kDesignWidth * 0.5f, kDesignHeight * 0.25f};
   const float angle = random_.range(-kMaxFlickAngle, kMaxFlickAngle) * eng::kDeg2Rad;
   const eng::Vec2 end = start + eng::Vec2{std::tan(angle) * kFlickRise, kFlickRise};
-  stroke_ = Stroke{};
-  for (int i = 0; i <= kFlickFrames; ++i)
-    stroke_->add(toPixels(start + (end - start) * (static_cast<float>(i) / kFlickFrames)));
+  stroke_.start(toPixels(start));
+  for (int i = 1; i <= kFlickFrames; ++i)
+    stroke_.add(toPixels(start + (end - start) * (static_cast<float>(i) / kFlickFrames)));
 }
 
 void Autopilot::pressKey(eng::Key key, std::vector<eng::InputEvent>& out) {
   out.push_back(Event::keyDown(key));
   heldKey_ = key;
-}
-
-void Autopilot::continueStroke(std::vector<eng::InputEvent>& out) {
-  Stroke& s = *stroke_;
-  if (s.next == 0) {
-    const eng::Vec2 p = s.points[0];
-    out.push_back(Event::mouseMove(p));
-    out.push_back(Event::mouseDown(0, p));
-    out.push_back(Event::touch(Event::Type::TouchBegan, 0, p));
-    s.next = 1;
-    return;
-  }
-  if (s.next < s.count) {
-    const eng::Vec2 p = s.points[s.next++];
-    out.push_back(Event::mouseMove(p));
-    out.push_back(Event::touch(Event::Type::TouchMoved, 0, p));
-    return;
-  }
-  const eng::Vec2 p = s.points[s.count - 1];
-  out.push_back(Event::mouseUp(0, p));
-  out.push_back(Event::touch(Event::Type::TouchEnded, 0, p));
-  stroke_.reset();
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@
 #include "engine/base/Math.h"
 #include "engine/base/RandomStream.h"
 #include "engine/input/InputState.h"
+#include "game/control/PointerStroke.h"
+#include "game/control/UserPilot.h"
 
 namespace game {
 
@@ -40,27 +42,16 @@ class Autopilot : public eng::InputProvider {
   void leaveAtFrame(std::uint64_t frame) { leaveFrame_ = frame; }
 
  private:
-  // One press in progress: where the pointer is to be on the coming frames.
-  struct Stroke {
-    static constexpr std::size_t MAX_POINTS = 8;
-    std::array<eng::Vec2, MAX_POINTS> points{};
-    std::size_t count = 0;
-    std::size_t next = 0;
-    void add(eng::Vec2 p) {
-      if (count < MAX_POINTS) points[count++] = p;
-    }
-  };
-
   void act(const Stadium& s, MatchScreen screen, bool leaving, std::vector<eng::InputEvent>& out);
   void choosePlay(const Stadium& s);
   void tap(eng::Vec2 at);
   bool tapButton(MatchButton button);
   void flickUp();
   void pressKey(eng::Key key, std::vector<eng::InputEvent>& out);
-  void continueStroke(std::vector<eng::InputEvent>& out);
 
   eng::RandomStream random_;
-  std::optional<Stroke> stroke_;
+  PointerStroke stroke_;
+  UserPilot userPilot_{random_, stroke_};
   std::optional<eng::Key> heldKey_;
   double nextActionTime_ = 0.0;
   const void* lastSituation_ = nullptr;

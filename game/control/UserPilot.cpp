@@ -33,8 +33,7 @@ constexpr float kTacklerSpeed = 4.0f;
 constexpr float kFieldEdge = 22.5f;
 constexpr float kEnoughRoom = 8.0f;
 constexpr float kForwardWeight = 3.0f;
-constexpr float kSprintRoom = 5.0f;
-constexpr float kSprintAim = 8.0f;  // degrees: sprinting barely turns
+constexpr float kSprintAim = 8.0f;  // degrees: sprinting barely turns, so only when on course
 // Steering is full this far off the wanted heading.
 constexpr float kFullSteerError = 25.0f;
 
@@ -85,7 +84,7 @@ float distanceOnGround(const Player& a, const Player& b) {
 
 }  // namespace
 
-UserPilot::UserPilot(eng::RandomStream& random) : random_(random) {}
+UserPilot::UserPilot(eng::RandomStream& random, PointerStroke& pointer) : random_(random), pointer_(pointer) {}
 
 // ---------------------------------------------------------------- deciding
 
@@ -106,7 +105,6 @@ PilotIntent UserPilot::carry(const Player& user) {
   const eng::Vec3 at = user.transform().position();
   const eng::Vec3 attack = user.getAttackDirectionVector3();
   float bestScore = -std::numeric_limits<float>::infinity();
-  float bestRoom = 0.0f;
   eng::Vec3 best = attack;
   for (int i = -kHeadingSteps; i <= kHeadingSteps; ++i) {
     const float angle = static_cast<float>(i) * kHeadingStep;
@@ -123,12 +121,11 @@ PilotIntent UserPilot::carry(const Player& user) {
     const float score = room + kForwardWeight * std::cos(angle * eng::kDeg2Rad);
     if (score > bestScore) {
       bestScore = score;
-      bestRoom = room;
       best = d;
     }
   }
   intent.steer = steerTowards(user, flatOf(best));
-  intent.sprint = bestRoom > kSprintRoom && std::abs(intent.steer) * kFullSteerError < kSprintAim;
+  intent.sprint = std::abs(intent.steer) * kFullSteerError < kSprintAim;
   intent.move = dodge(user);
   return intent;
 }
@@ -219,7 +216,7 @@ void UserPilot::provide(double realTime, std::vector<eng::InputEvent>& out) {
     out.push_back(Event::keyUp(*keyToRelease_));
     keyToRelease_.reset();
   }
-  if (stroke_) return continueStroke(out);
+  if (pointer_.isActive()) return;  // a flick (or a tap) still going on
   const Stadium* stadium = Stadium::instance;
   const Team* blue = stadium ? stadium->blueTeam : nullptr;
   const Player* user = blue ? blue->userCtrl : nullptr;
@@ -235,10 +232,7 @@ void UserPilot::provide(double realTime, std::vector<eng::InputEvent>& out) {
     out.push_back(Event::keyDown(key));
     keyToRelease_ = key;
   }
-  if (intent.flick) {
-    startFlick(*intent.flick, intent.flickSpeed);
-    continueStroke(out);
-  }
+  if (intent.flick) startFlick(*intent.flick, intent.flickSpeed);
 }
 
 void UserPilot::emitTilt(float x, std::vector<eng::InputEvent>& out) {
@@ -262,32 +256,9 @@ void UserPilot::startFlick(eng::Vec2 direction, float speed) {
   // One move frame more for each slower step; the first point is the touch-down.
   const float perFrame = speed * h / 60.0f;
   const int frames = std::clamp(static_cast<int>(std::lround(0.25f * h / perFrame)), 2, kMaxFlickFrames);
-  Stroke s;
   const eng::Vec2 start{w * 0.5f, h * kFlickStart};
-  for (int i = 0; i <= frames; ++i) s.points[s.count++] = start + direction * (perFrame * static_cast<float>(i));
-  stroke_ = s;
-}
-
-void UserPilot::continueStroke(std::vector<eng::InputEvent>& out) {
-  Stroke& s = *stroke_;
-  if (s.next == 0) {
-    const eng::Vec2 p = s.points[0];
-    out.push_back(Event::mouseMove(p));
-    out.push_back(Event::mouseDown(0, p));
-    out.push_back(Event::touch(Event::Type::TouchBegan, 0, p));
-    s.next = 1;
-    return;
-  }
-  if (s.next < s.count) {
-    const eng::Vec2 p = s.points[s.next++];
-    out.push_back(Event::mouseMove(p));
-    out.push_back(Event::touch(Event::Type::TouchMoved, 0, p));
-    return;
-  }
-  const eng::Vec2 p = s.points[s.count - 1];
-  out.push_back(Event::mouseUp(0, p));
-  out.push_back(Event::touch(Event::Type::TouchEnded, 0, p));
-  stroke_.reset();
+  pointer_.start(start);
+  for (int i = 1; i <= frames; ++i) pointer_.add(start + direction * (perFrame * static_cast<float>(i)));
 }
 
 void UserPilot::letGo(std::vector<eng::InputEvent>& out) {

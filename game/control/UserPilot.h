@@ -3,17 +3,16 @@
 // (the carrier, the tacklers closing in, the receivers who are open) it tilts, sprints,
 // jukes, spins, dives and flicks, and it reaches the game only as input events: the tilt
 // as the accelerometer's reading (or the "Horizontal" axis where there is no tilt sensor),
-// the moves as their keys, the flick as a stroke of the finger and the mouse.
+// the moves as their keys, the flick as a stroke of the pointer.
 //
 // Its choices draw from the stream it is given, never from the game's own source, so a
 // recording of its inputs replays the same match without it.
-#include <array>
-#include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/input/InputTypes.h"
+#include "game/control/PointerStroke.h"
 #include "game/control/UserControls.h"
 
 namespace eng {
@@ -46,7 +45,9 @@ class UserPilot {
   // The phone tipped forward enough for the full pace.
   static constexpr float PACE_TILT = -0.6f;
 
-  explicit UserPilot(eng::RandomStream& random);
+  // `pointer` is the one stroke of the pointer, shared with whatever else presses it: a
+  // flick waits until it is free.
+  UserPilot(eng::RandomStream& random, PointerStroke& pointer);
 
   // The inputs of one frame. While the user's player is under the user's role it plays him;
   // otherwise it lets go of everything it holds.
@@ -56,13 +57,6 @@ class UserPilot {
   PilotIntent decide(const Player& user, double realTime);
 
  private:
-  struct Stroke {
-    static constexpr std::size_t MAX_POINTS = 12;
-    std::array<eng::Vec2, MAX_POINTS> points{};
-    std::size_t count = 0;
-    std::size_t next = 0;
-  };
-
   PilotIntent carry(const Player& user);
   PilotIntent defend(const Player& user, double realTime);
   PilotIntent aimPass(const Player& user, double realTime);
@@ -72,15 +66,14 @@ class UserPilot {
   void emitTilt(float x, std::vector<eng::InputEvent>& out);
   void holdSprint(bool on, std::vector<eng::InputEvent>& out);
   void startFlick(eng::Vec2 direction, float speed);
-  void continueStroke(std::vector<eng::InputEvent>& out);
   void letGo(std::vector<eng::InputEvent>& out);
 
   eng::RandomStream& random_;
+  PointerStroke& pointer_;
   const Player* controlled_ = nullptr;
   const Player* dodged_ = nullptr;
   double passAt_ = 0.0;
   double nextDiveTime_ = 0.0;
-  std::optional<Stroke> stroke_;
   std::optional<eng::Key> keyToRelease_;
   bool sprintHeld_ = false;
   float sentTilt_ = 0.0f;

@@ -16,9 +16,12 @@ namespace {
 
 struct PilotInput : eng::InputProvider {
   eng::RandomStream stream{7};
-  UserPilot pilot{stream};
+  PointerStroke pointer;
+  UserPilot pilot{stream, pointer};
   void provide(std::uint64_t, double realTime, std::vector<eng::InputEvent>& out) override {
+    if (pointer.isActive()) return pointer.provide(out);
     pilot.provide(realTime, out);
+    pointer.provide(out);
   }
 };
 

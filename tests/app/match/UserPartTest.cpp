@@ -1,0 +1,104 @@
+// Whole matches in which the autopilot plays the user's part through the user's own states:
+// every one ends, the user's defender dives at the carrier in each, and the quarterback
+// throws. Each match runs in a child process, which reports what the user's player did.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+#include <string>
+
+#include "app/MatchSession.h"
+#include "app/Options.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "game/control/UserMoveStates.h"
+#include "game/control/UserPassStates.h"
+#include "game/control/UserRole.h"
+#include "game/control/UserTackleStates.h"
+#include "game/match/Stadium.h"
+#include "game/players/Player.h"
+#include "game/team/Team.h"
+#include "tests/support/ChildProcess.h"
+
+namespace {
+
+constexpr std::uint64_t kSeeds[] = {1, 2, 3};
+
+using test_support::ChildOutcome;
+using test_support::ChildProcess;
+
+struct UserPart {
+  int finished = 0, userScore = 0, dives = 0, dodges = 0, passes = 0, possessions = 0;
+};
+
+// What the user's player did in one match, counted a frame at a time.
+UserPart playAndWatch(std::uint64_t seed) {
+  app::Options o;
+  o.headless = true;
+  o.match = true;
+  o.seed = seed;
+  o.minutes = 0.6f;  // quarters of 9 s of play
+  o.opponent = 5;
+  o.savedDataInMemory = true;
+  eng::HeadlessBackend platform;
+  std::string error;
+  std::unique_ptr<app::MatchSession> session = app::MatchSession::create(o, platform, false, false, error);
+  UserPart part;
+  if (!session || !session->loadScene(error)) return part;
+  const game::UserRole* seen = nullptr;
+  const game::State<game::UserRole>* last = nullptr;
+  while (session->step()) {
+    const game::Stadium* s = game::Stadium::instance;
+    const game::Player* user = s && s->blueTeam ? s->blueTeam->userCtrl : nullptr;
+    if (!user || !user->isRole(game::RoleType::USER)) {
+      seen = nullptr;
+      last = nullptr;
+      continue;
+    }
+    const auto& role = static_cast<const game::UserRole&>(*user->currentRole);
+    if (&role != seen) ++part.possessions;
+    seen = &role;
+    const game::State<game::UserRole>* state = role.stateMachine.currentState();
+    if (state != last) {
+      if (state == game::UserDashState::getInstance() && !role.isAutoDash && !user->isOffensive()) ++part.dives;
+      if (state == game::UserJukeLeftState::getInstance() || state == game::UserJukeRightState::getInstance() ||
+          state == game::UserSpinLeftState::getInstance() || state == game::UserSpinRightState::getInstance())
+        ++part.dodges;
+      if (state == game::UserPassState::getInstance()) ++part.passes;
+    }
+    last = state;
+  }
+  const app::MatchSummary summary = session->summary();
+  part.finished = summary.finished ? 1 : 0;
+  part.userScore = summary.userScore;
+  return part;
+}
+
+TEST(UserPart, TheAutopilotPlaysTheUsersPlayerThroughWholeMatches) {
+  // Side by side: each match is a child of its own.
+  std::vector<ChildProcess> matches;
+  for (const std::uint64_t seed : kSeeds)
+    matches.push_back(ChildProcess::fork([seed] {
+      const UserPart p = playAndWatch(seed);
+      std::printf("%d %d %d %d %d %d\n", p.finished, p.userScore, p.dives, p.dodges, p.passes, p.possessions);
+      std::fflush(stdout);
+      return 0;
+    }));
+  int passes = 0;
+  for (std::size_t i = 0; i < matches.size(); ++i) {
+    SCOPED_TRACE(kSeeds[i]);
+    const ChildOutcome run = matches[i].wait(std::chrono::seconds(300));
+    ASSERT_TRUE(run.exitedWith(0)) << run.describe();
+    UserPart p;
+    ASSERT_EQ(std::sscanf(run.out.c_str(), "%d %d %d %d %d %d", &p.finished, &p.userScore, &p.dives, &p.dodges,
+                          &p.passes, &p.possessions),
+              6)
+        << run.out;
+    EXPECT_EQ(p.finished, 1);
+    EXPECT_GT(p.possessions, 4);
+    EXPECT_GT(p.dives, 0) << "the user's defender never dived";
+    passes += p.passes;
+  }
+  EXPECT_GT(passes, 0) << "the user's quarterback never threw";
+}
+
+}  // namespace
