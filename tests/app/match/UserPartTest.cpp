@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 #include <vector>
 #include <string>
 
 #include "app/MatchSession.h"
+#include "app/Modes.h"
 #include "app/Options.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "game/control/UserMoveStates.h"
@@ -99,6 +104,50 @@ TEST(UserPart, TheAutopilotPlaysTheUsersPlayerThroughWholeMatches) {
     passes += p.passes;
   }
   EXPECT_GT(passes, 0) << "the user's quarterback never threw";
+}
+
+// A match the autopilot played for the user, recorded, replays to the same report from its
+// recorded inputs alone: the steering, the sprint and move keys and the strokes are in it.
+TEST(UserPart, TheUsersInputsAreRecordedAndReplayTheSameMatch) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("sixman_user_part_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string recording = (folder / "match.rec").string();
+  app::Options o;
+  o.headless = true;
+  o.match = true;
+  o.seed = 2;
+  o.minutes = 0.4f;
+  o.opponent = 5;
+  o.savedDataInMemory = true;
+  o.reportJson = true;
+  app::Options recorded = o;
+  recorded.record = recording;
+  app::Options replayed = o;
+  replayed.replay = recording;
+  const auto play = [](const app::Options& options) {
+    return ChildProcess::fork([options] {
+             const int status = app::runHeadlessMatch(options);
+             std::fflush(stdout);
+             return status;
+           }).wait(std::chrono::seconds(300));
+  };
+  const ChildOutcome first = play(recorded);
+  ASSERT_TRUE(first.exitedWith(0)) << first.describe();
+  std::ifstream in(recording);
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto has = [&](eng::InputEvent::Type type, eng::Key key) {
+    const std::string line = "e " + std::to_string(static_cast<int>(type)) + " " + std::to_string(static_cast<int>(key)) + " ";
+    return text.str().find(line) != std::string::npos;
+  };
+  EXPECT_TRUE(has(eng::InputEvent::Type::AxisHorizontal, eng::Key::Unknown)) << "no steering recorded";
+  EXPECT_TRUE(has(eng::InputEvent::Type::KeyDown, eng::Key::W)) << "no sprint recorded";
+  EXPECT_TRUE(has(eng::InputEvent::Type::KeyDown, eng::Key::S)) << "no dive recorded";
+  const ChildOutcome second = play(replayed);
+  ASSERT_TRUE(second.exitedWith(0)) << second.describe();
+  EXPECT_EQ(second.out, first.out);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
