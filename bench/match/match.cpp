@@ -1,5 +1,6 @@
-// A whole 3-minute match, headless, the computer's roles on both sides and the autopilot at
-// the screens, as the program plays it. Reports the time per match and per frame, and the
+// A whole 3-minute match, headless, as the program plays it: the computer's roles on both
+// sides (aiVsAi:1) or the autopilot playing the user's player through his inputs (aiVsAi:0),
+// and the autopilot at the screens. Reports the time per match and per frame, and the
 // heap allocations per frame of play once every pool and list is warm.
 #include <benchmark/benchmark.h>
 
@@ -16,11 +17,11 @@ namespace {
 
 constexpr std::size_t kWarmPlays = 10;
 
-app::Options matchOptions(std::uint64_t seed) {
+app::Options matchOptions(std::uint64_t seed, bool aiVsAi) {
   app::Options o;
   o.headless = true;
   o.match = true;
-  o.aiVsAi = true;
+  o.aiVsAi = aiVsAi;
   o.seed = seed;
   o.minutes = 3.0f;
   o.opponent = 4;
@@ -31,10 +32,10 @@ app::Options matchOptions(std::uint64_t seed) {
 // Plays one match to its end; the frames it took. Allocations are counted from the tenth
 // play on (every pool, list and clip has been used by then) until the clock runs out: the
 // game over's one save of everything is no part of play.
-std::uint64_t playMatch(std::uint64_t seed, long long* allocationsInPlay, std::uint64_t* framesInPlay) {
+std::uint64_t playMatch(std::uint64_t seed, bool aiVsAi, long long* allocationsInPlay, std::uint64_t* framesInPlay) {
   eng::HeadlessBackend platform;
   std::string error;
-  std::unique_ptr<app::MatchSession> session = app::MatchSession::create(matchOptions(seed), platform, false, false, error);
+  std::unique_ptr<app::MatchSession> session = app::MatchSession::create(matchOptions(seed, aiVsAi), platform, false, false, error);
   if (!session || !session->loadScene(error)) return 0;
   const auto played = [&] { return session->log() ? session->log()->plays().size() : 0u; };
   // The last play runs out the clock; the game over follows.
@@ -62,7 +63,7 @@ static void BM_WholeMatch(benchmark::State& state) {
   for (auto _ : state) {
     long long inPlay = 0;
     std::uint64_t playFrames = 0;
-    frames += playMatch(1 + matches, &inPlay, &playFrames);
+    frames += playMatch(1 + matches, state.range(0) != 0, &inPlay, &playFrames);
     allocations += inPlay;
     framesInPlay += playFrames;
     ++matches;
@@ -74,4 +75,4 @@ static void BM_WholeMatch(benchmark::State& state) {
   state.counters["allocs_per_frame"] =
       framesInPlay ? static_cast<double>(allocations) / static_cast<double>(framesInPlay) : 0.0;
 }
-BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeMatch)->ArgName("aiVsAi")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
