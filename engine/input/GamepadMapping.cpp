@@ -7,10 +7,10 @@ namespace eng {
 
 Key keyForPadButton(PadButton b) {
   switch (b) {
-    case PadButton::South: return Key::Space;          // tap / snap
+    case PadButton::South: return Key::Space;          // tap / snap, and dive in play
     case PadButton::East: return Key::Escape;          // back
     case PadButton::West: return Key::W;               // sprint, held
-    case PadButton::North: return Key::S;              // dive
+    case PadButton::North: return Key::Space;          // dive
     case PadButton::LeftShoulder: return Key::Q;       // juke left
     case PadButton::RightShoulder: return Key::E;      // juke right
     case PadButton::LeftTrigger: return Key::Z;        // spin left

@@ -1,8 +1,9 @@
 #pragma once
 // A gamepad in the common layout (SDL's game controller and the browser's standard mapping
 // agree on it) presses the same keys as the keyboard, and its left stick drives the
-// "Horizontal" axis: A taps, B goes back, X sprints (W), Y dives (S), the shoulders juke
-// (Q, E), the triggers spin (Z, C). The right stick flicks (StickFlick).
+// "Horizontal" axis: A taps (space, which dives in play), B goes back, X sprints (W), Y dives
+// (space too), the shoulders juke (Q, E), the triggers spin (Z, C). The right stick flicks
+// (StickFlick).
 #include <cstdint>
 
 #include "engine/input/InputTypes.h"

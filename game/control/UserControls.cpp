@@ -20,7 +20,7 @@ constexpr std::array<MoveInputs, USER_MOVE_COUNT> kMoveInputs = std::to_array<Mo
     {PlayingButton::JUKE_RIGHT, eng::Key::E},
     {PlayingButton::SPIN_LEFT, eng::Key::Z},
     {PlayingButton::SPIN_RIGHT, eng::Key::C},
-    {PlayingButton::TACKLE, eng::Key::S},
+    {PlayingButton::TACKLE, eng::Key::Space},
 });
 
 const MoveInputs& inputsOf(UserMove move) { return kMoveInputs[static_cast<std::size_t>(move)]; }

@@ -143,7 +143,7 @@ TEST(UserPart, TheUsersInputsAreRecordedAndReplayTheSameMatch) {
   };
   EXPECT_TRUE(has(eng::InputEvent::Type::AxisHorizontal, eng::Key::Unknown)) << "no steering recorded";
   EXPECT_TRUE(has(eng::InputEvent::Type::KeyDown, eng::Key::W)) << "no sprint recorded";
-  EXPECT_TRUE(has(eng::InputEvent::Type::KeyDown, eng::Key::S)) << "no dive recorded";
+  EXPECT_TRUE(has(eng::InputEvent::Type::KeyDown, eng::Key::Space)) << "no dive recorded";
   const ChildOutcome second = play(replayed);
   ASSERT_TRUE(second.exitedWith(0)) << second.describe();
   EXPECT_EQ(second.out, first.out);

@@ -52,7 +52,7 @@ TEST_F(UserOnTheModel, ADiveAttacksForTwoThirdsOfASecondAndLastsItsClip) {
   sides(false);
   carrierAt({0, 0, 30});
   takeControl({0, 0, 0});
-  key(eng::Key::S);
+  key(eng::Key::Space);
   frames(1);
   ASSERT_TRUE(in<UserDashState>());
   const int attacking = framesUntil([&] { return user->getPlayerState() != PlayerState::ATTACKING; }, 200);

@@ -110,7 +110,7 @@ TEST(GamepadMapping, PadButtonsPressTheKeyboardsKeysAndTheStickHasADeadZone) {
   using eng::PadButton;
   const std::pair<PadButton, Key> keys[] = {
       {PadButton::South, Key::Space}, {PadButton::East, Key::Escape}, {PadButton::West, Key::W},
-      {PadButton::North, Key::S},     {PadButton::LeftShoulder, Key::Q}, {PadButton::RightShoulder, Key::E},
+      {PadButton::North, Key::Space}, {PadButton::LeftShoulder, Key::Q}, {PadButton::RightShoulder, Key::E},
       {PadButton::LeftTrigger, Key::Z}, {PadButton::RightTrigger, Key::C},
       {PadButton::Back, Key::Escape}, {PadButton::Start, Key::Return},  {PadButton::DpadLeft, Key::Left},
       {PadButton::DpadRight, Key::Right}, {PadButton::DpadUp, Key::Up}, {PadButton::DpadDown, Key::Down},

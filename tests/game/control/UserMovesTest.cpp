@@ -213,7 +213,7 @@ TEST_F(UserMoves, ALungeWithNobodyToAimAtIsAPlainDive) {
   sides(true);
   takeControl({0, 0, 0});
   user->target = nullptr;
-  key(eng::Key::S);
+  key(eng::Key::Space);
   frames(1);
   ASSERT_TRUE(in<UserDashState>());
   EXPECT_FALSE(UserDashState::getInstance()->willSetDirection);
