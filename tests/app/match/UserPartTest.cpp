@@ -1,6 +1,7 @@
 // Whole matches in which the autopilot plays the user's part through the user's own states:
-// every one ends, the user's defender dives at the carrier in each, and the quarterback
-// throws. Each match runs in a child process, which reports what the user's player did.
+// every one ends, the user's defender dives at the carrier in each, the quarterback throws
+// and the user's team scores in some. Each match runs in a child process, which reports
+// what the user's player did.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kSeeds[] = {1, 2, 3};
+constexpr std::uint64_t kSeeds[] = {1, 2, 3, 4};
 
 using test_support::ChildOutcome;
 using test_support::ChildProcess;
@@ -41,7 +42,7 @@ UserPart playAndWatch(std::uint64_t seed) {
   o.headless = true;
   o.match = true;
   o.seed = seed;
-  o.minutes = 0.6f;  // quarters of 9 s of play
+  o.minutes = 1.2f;  // quarters of 18 s of play
   o.opponent = 5;
   o.savedDataInMemory = true;
   eng::HeadlessBackend platform;
@@ -88,7 +89,8 @@ TEST(UserPart, TheAutopilotPlaysTheUsersPlayerThroughWholeMatches) {
       std::fflush(stdout);
       return 0;
     }));
-  int passes = 0;
+  int passes = 0, scoringMatches = 0;
+  std::ostringstream seen;
   for (std::size_t i = 0; i < matches.size(); ++i) {
     SCOPED_TRACE(kSeeds[i]);
     const ChildOutcome run = matches[i].wait(std::chrono::seconds(300));
@@ -102,8 +104,12 @@ TEST(UserPart, TheAutopilotPlaysTheUsersPlayerThroughWholeMatches) {
     EXPECT_GT(p.possessions, 4);
     EXPECT_GT(p.dives, 0) << "the user's defender never dived";
     passes += p.passes;
+    if (p.userScore > 0) ++scoringMatches;
+    seen << "seed " << kSeeds[i] << ": scored " << p.userScore << ", dived " << p.dives << ", dodged " << p.dodges
+         << ", threw " << p.passes << '\n';
   }
-  EXPECT_GT(passes, 0) << "the user's quarterback never threw";
+  EXPECT_GT(passes, 0) << "the user's quarterback never threw\n" << seen.str();
+  EXPECT_GT(scoringMatches, 0) << "the user's team never scored\n" << seen.str();
 }
 
 // A match the autopilot played for the user, recorded, replays to the same report from its
