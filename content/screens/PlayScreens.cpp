@@ -8,6 +8,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "game/control/UserControls.h"
 #include "game/screens/match/UIEndDown.h"
 #include "game/screens/match/UIPlaying.h"
 #include "game/screens/match/UISetFormation.h"
@@ -121,8 +122,15 @@ game::UIPlaying* buildPlayingScreen(eng::Scene& scene, eng::Object* parent) {
   game::MyButton* spinRight = addActionButton(*group, "btSpinRight", MatchIcon::SpinRight, ButtonStyle::Go, {0.925f, 0.2f}, kDiameter, 0.0f);
   game::MyButton* speed = addActionButton(*group, "btSpeedUp", MatchIcon::Sprint, ButtonStyle::Primary, {0.2f, 0.13f}, kDiameter, 0.0f);
   game::MyButton* tackle = addActionButton(*group, "btTackle", MatchIcon::Tackle, ButtonStyle::Danger, {0.8f, 0.13f}, kDiameter, 0.0f);
-  setHotKeys(*speed, {K::W, K::LeftShift});
-  setHotKeys(*tackle, {K::Space});
+  // The keys the user's player answers to.
+  using game::UserMove;
+  using game::UserControls::keyOf;
+  setHotKeys(*speed, {game::UserControls::SPRINT_KEY, K::LeftShift});
+  setHotKeys(*jukeLeft, {keyOf(UserMove::JUKE_LEFT)});
+  setHotKeys(*jukeRight, {keyOf(UserMove::JUKE_RIGHT)});
+  setHotKeys(*spinLeft, {keyOf(UserMove::SPIN_LEFT)});
+  setHotKeys(*spinRight, {keyOf(UserMove::SPIN_RIGHT)});
+  setHotKeys(*tackle, {keyOf(UserMove::TACKLE)});
   for (game::MyButton* b : {jukeLeft, jukeRight, spinLeft, spinRight, tackle}) teachable(*b);
   screen->btJukeLeft = jukeLeft;
   screen->btJukeRight = jukeRight;

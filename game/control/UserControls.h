@@ -2,7 +2,7 @@
 // Where the user's states read what the person asks for: the playing screen's buttons and
 // the keys, or while a lesson runs, the tutorial's commands besides them. The keyboard
 // (and the gamepad, whose buttons press the same keys): W sprints, Q and E juke, Z and C
-// spin, S dives.
+// spin, space dives. The playing screen's buttons take the same keys.
 #include "engine/input/InputTypes.h"
 
 namespace game {

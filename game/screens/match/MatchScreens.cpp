@@ -37,10 +37,13 @@ bool take(MyButton* b) {
 
 void MatchScreens::onCreate() {
   MonoInstance<MatchScreens>::onCreate();
-  if (isRegisteredInstance()) hook_.emplace(*this);
+  if (!isRegisteredInstance()) return;
+  hook_.emplace(*this);
+  playingHook_.emplace(*this);
 }
 
 void MatchScreens::onDestroy() {
+  playingHook_.reset();
   hook_.reset();
   MonoInstance<MatchScreens>::onDestroy();
 }
@@ -168,5 +171,39 @@ bool MatchScreens::isGameOverDialogShowing() const {
 }
 
 void MatchScreens::startRewardCount() { UIGameOver::startRewardCount(); }
+
+MyButton* MatchScreens::playingButtonOf(PlayingButton button) const {
+  const UIPlaying* p = uiPlaying.get();
+  if (!p) return nullptr;
+  switch (button) {
+    case PlayingButton::JUKE_LEFT: return p->btJukeLeft.get();
+    case PlayingButton::JUKE_RIGHT: return p->btJukeRight.get();
+    case PlayingButton::SPIN_LEFT: return p->btSpinLeft.get();
+    case PlayingButton::SPIN_RIGHT: return p->btSpinRight.get();
+    case PlayingButton::TACKLE: return p->btTackle.get();
+    case PlayingButton::SPEED_UP: return p->btSpeedUp.get();
+  }
+  return nullptr;
+}
+
+bool MatchScreens::takePress(PlayingButton button) {
+  MyButton* b = playingButtonOf(button);
+  if (!b || !b->isPress) return false;
+  b->isPress = false;
+  return true;
+}
+
+bool MatchScreens::isHeld(PlayingButton button) const {
+  const MyButton* b = playingButtonOf(button);
+  return b && b->state == ButtonState::Actived;
+}
+
+void MatchScreens::refreshButtonsState() {
+  if (UIPlaying* p = uiPlaying.get()) p->refreshButtonsState();
+}
+
+void MatchScreens::refreshOperation() {
+  if (UIPlaying* p = uiPlaying.get()) p->refreshOperation();
+}
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // The match scene's screens in one place, and the match states' way to them: the in-scene
 // screens and the creators of the large ones, which screen is up, the change to another
 // behind the screen controller's curtain, the buttons the states read, and where each
-// button is (for the autopilot's taps). It is the rules' match-screens hook while it lives.
+// button is (for the autopilot's taps). It is the rules' match-screens hook while it lives,
+// and the playing screen's buttons as the user's player reads them.
 #include <optional>
 
 #include "engine/scene/Ref.h"
@@ -23,7 +24,7 @@ class UIPrepare;
 class UISetFormation;
 class UISnap;
 
-class MatchScreens : public MonoInstance<MatchScreens>, public MatchScreensHook {
+class MatchScreens : public MonoInstance<MatchScreens>, public MatchScreensHook, public PlayingScreenHook {
  public:
   eng::Ref<UIBase> uiGuessCoin;  // its creator
   eng::Ref<UIBase> uiPrepare;    // its creator
@@ -62,11 +63,19 @@ class MatchScreens : public MonoInstance<MatchScreens>, public MatchScreensHook 
   bool isGameOverDialogShowing() const override;
   void startRewardCount() override;
 
+  bool takePress(PlayingButton button) override;
+  bool isHeld(PlayingButton button) const override;
+  void refreshButtonsState() override;
+  void refreshOperation() override;
+
   void onCreate() override;
   void onDestroy() override;
 
  private:
+  MyButton* playingButtonOf(PlayingButton button) const;
+
   std::optional<HookRegistration<MatchScreensHook>> hook_;
+  std::optional<HookRegistration<PlayingScreenHook>> playingHook_;
 };
 
 }  // namespace game

@@ -15,10 +15,6 @@ namespace game {
 
 namespace {
 
-// Keys that stand in for the move buttons; the side follows the steering.
-constexpr eng::Key kJukeKey = eng::Key::Q;
-constexpr eng::Key kSpinKey = eng::Key::E;
-
 bool slowMotionOffered() {
   return GameItem::isItemEquiped(GameItem::Type::SLOW_MOTION) && GameItem::hasItem(GameItem::Type::SLOW_MOTION);
 }
@@ -120,29 +116,12 @@ void UIPlaying::hide() {
   UIScreen::hide();
 }
 
-void UIPlaying::readMoveKeys() {
-  const bool right = eng::Input::getAxis("Horizontal") > 0.0f;
-  auto follow = [right](eng::Key key, eng::Ref<MyButton>& held, MyButton* left, MyButton* rightButton) {
-    if (eng::Input::getKeyDown(key)) {
-      held = right ? rightButton : left;
-      if (MyButton* b = held.get()) b->pressByKey();
-    }
-    if (eng::Input::getKeyUp(key)) {
-      if (MyButton* b = held.get()) b->releaseByKey();
-      held.reset();
-    }
-  };
-  follow(kJukeKey, keyJuke_, btJukeLeft.get(), btJukeRight.get());
-  follow(kSpinKey, keySpin_, btSpinLeft.get(), btSpinRight.get());
-}
-
 void UIPlaying::onUpdate(float deltaTime) {
   UIGameOver::shouldShowAdss = true;
   if (timeRegulator.isReady(deltaTime)) {
     MatchHooks::sound().playSound(AudioName::TRUMPET);
     timeRegulator.setTimePeriod(static_cast<float>(eng::Random::range(TRUMPET_MIN, TRUMPET_MAX + 1)));
   }
-  readMoveKeys();
 }
 
 }  // namespace game

@@ -57,10 +57,6 @@ class UIPlaying : public MonoInstance<UIPlaying, UIScreen> {
 
  private:
   std::array<MyButton*, 6> actionButtons() const;
-  void readMoveKeys();
-  // The juke or spin button a held key pressed, by the way the player steered.
-  eng::Ref<MyButton> keyJuke_;
-  eng::Ref<MyButton> keySpin_;
 };
 
 }  // namespace game

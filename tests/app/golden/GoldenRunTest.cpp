@@ -107,7 +107,7 @@ TEST(GoldenRun, AShortQuickMatchFromSeedOne) {
   const std::string printed = ::testing::internal::GetCapturedStdout();
   game::resetProcessState();
   ASSERT_EQ(status, 0) << printed;
-  constexpr std::uint64_t kPinned = 0xa765943ac5c401d5ull;
+  constexpr std::uint64_t kPinned = 0x090ed98c89eab907ull;
   EXPECT_EQ(hex(fnv1a(printed)), hex(kPinned)) << kHowToUpdate << "\nThe run printed:\n" << printed;
 }
 
