@@ -96,6 +96,9 @@ bool MatchSession::prepareCareer(const Options& o, std::string& error) {
     game::DataFolder::useFolder(*folder);
   GameController::init();
   GameData::init();
+  // A match asked for by name is played as a match: the lesson belongs to the game's own
+  // first launch.
+  GameData::isInTutorial = false;
   seed_ = o.seed;
   eng::Random::seed(seed_);
   const bool teamChanged = applyTeamChoice(o.team);

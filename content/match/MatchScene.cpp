@@ -12,6 +12,7 @@
 #include "content/match/MatchBall.h"
 #include "content/match/PlayerTemplate.h"
 #include "content/physics/MatchCollisionMatrix.h"
+#include "content/tutorial/TutorialPrefab.h"
 #include "content/ui/Popups.h"
 #include "content/screens/MatchScreens.h"
 #include "content/teams/TeamData.h"
@@ -55,6 +56,7 @@ void buildMatchScene(eng::Scene& scene, const MatchSceneOptions& options) {
   registerMatchAssets(engine.resources());
   registerAudioController(engine.resources());
   registerPlayerTemplate(engine.resources());
+  registerTutorialPrefab(engine.resources());
 
   const int userTeam = game::toInt(game::MatchHooks::career().userTeam());
   const int computerTeam = game::toInt(game::GameController::userOpponetTeam);
@@ -85,6 +87,7 @@ void buildMatchScene(eng::Scene& scene, const MatchSceneOptions& options) {
     stadium->clothNumberSheetNames[static_cast<std::size_t>(team)] = numberSheetName(team);
   }
   stadium->ball = ball;
+  stadium->turorialResourceName = std::string(kTutorialResource);
 
   // Looking at a line-up or a screen: the teams are made now, so the match itself never starts.
   if (preview) {

@@ -60,11 +60,14 @@ void Stadium::onCreate() {
   if (isChampionshipMode(GameController::gameMode)) ChampionshipsController::init();
   TeamParameterFactory::init();
   clock = std::make_unique<Clock>(GameController::totalMatchMinute);
-  chooseFirstScreen();
-  if (GameController::gameMode == GameMode::TUTORIAL && !tutorial && !turorialResourceName.empty() &&
-      !eng::Engine::current().resources().instantiate(turorialResourceName))
-    eng::Log::warning("no tutorial controller \"" + turorialResourceName + "\"");
   MatchHooks::screens().registerEventListener(this);
+  // Before the first match (or asked for from the menu) the lesson comes first: it opens
+  // the first screen and takes the screens' changes until it hands the match over.
+  if (GameData::isInTutorial && !tutorial && !turorialResourceName.empty()) {
+    if (eng::Engine::current().resources().instantiate(turorialResourceName)) return;
+    eng::Log::warning("no tutorial controller \"" + turorialResourceName + "\"");
+  }
+  chooseFirstScreen();
 }
 
 bool Stadium::hasMatchToResume() const {

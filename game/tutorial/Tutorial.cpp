@@ -271,6 +271,8 @@ void Tutorial::onDestroy() {
   MatchHooks::screens().unregisterEventListener(this);
   if (isShowDialog) TimeScale::setPaused(false);
   if (Stadium* s = stadium(); s && s->tutorial == this) s->tutorial = nullptr;
+  // The phone rides on the match camera, outside the lesson's own object.
+  if (eng::Object* phone = ojPhone.get()) phone->destroy();
   isRunning_ = false;
   MonoInstance<Tutorial, UIBase>::onDestroy();
 }

@@ -40,6 +40,9 @@ class MatchFlowFixture : public ::testing::Test {
 
   // Each test sets what it needs first.
   void load() {
+    // A career past the lesson: the match starts at once.
+    GameData::init();
+    GameData::isInTutorial = false;
     harness.loadScene(content::kMatchScene, [](eng::Scene& s) { content::buildMatchScene(s); });
     stadium = Stadium::instance;
     ASSERT_NE(stadium, nullptr);

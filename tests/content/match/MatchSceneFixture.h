@@ -8,6 +8,7 @@
 #include "game/host/GameController.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
+#include "game/progress/GameData.h"
 #include "game/players/RoleFactory.h"
 #include "game/team/FormationController.h"
 #include "game/team/Team.h"
@@ -21,6 +22,9 @@ class MatchSceneFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     GameController::userOpponetTeam = TeamName::Team09;
+    // A career past the lesson: the match starts at once.
+    GameData::init();
+    GameData::isInTutorial = false;
     harness.loadScene(content::kMatchScene, [](eng::Scene& s) { content::buildMatchScene(s); });
     stadium = Stadium::instance;
     ASSERT_NE(stadium, nullptr);

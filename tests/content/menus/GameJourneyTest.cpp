@@ -10,6 +10,7 @@
 #include "content/match/MatchScene.h"
 #include "game/championship/ChampionshipsSchedule.h"
 #include "game/control/Autopilot.h"
+#include "game/tutorial/Tutorial.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/match/Stadium.h"
 #include "game/presentation/AudioController.h"
@@ -118,6 +119,12 @@ TEST_F(GameJourney, FromTheFirstLaunchThroughMatchesStoreAndSeasonToTheNextLaunc
   EXPECT_EQ(GameController::gameMode, GameMode::QUICK_GAME);
   EXPECT_FLOAT_EQ(GameController::totalMatchMinute, 3.0f);
   EXPECT_EQ(GameController::userOpponetTeam, opponent);
+  // The first match of a first launch begins with the lesson; this player skips it.
+  ASSERT_TRUE(h().runUntil([] { return Tutorial::instance && !MatchHooks::screens().isChanging(); }, 240)) << "the lesson first";
+  tap(Tutorial::instance->btSkip);
+  tap(Tutorial::instance->btOK);
+  ASSERT_TRUE(h().runUntil([] { return !Tutorial::instance; }, 240));
+  EXPECT_FALSE(GameData::isInTutorial);
   const PlayedMatch quick = playTheMatch(21);
   EXPECT_FALSE(quick.showed(MatchScreen::GUESS_COIN)) << "a quick match has no coin toss";
   for (MatchScreen screen : {MatchScreen::PREPARE, MatchScreen::SET_FORMATION, MatchScreen::SNAP, MatchScreen::PLAYING,

@@ -38,7 +38,7 @@ class MatchFromTheMenus : public MenuSceneTest {
 };
 
 TEST_F(MatchFromTheMenus, BackBeforeTheKickOffReturnsToTeamVersusAndTheMenuButtonOfThePauseToTheMainMenu) {
-  savedCareer(TeamName::Team03);
+  savedCareer(TeamName::Team03, [] { GameData::isInTutorial = false; });
   StartUIConfig::startType = StartUIType::MAIN_MENU;
   launch();
   UIMainMenu* menu = UIMainMenu::instance;
