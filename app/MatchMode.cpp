@@ -19,8 +19,12 @@ int runHeadlessMatch(const Options& o) {
     return 1;
   }
   PlayPrinter printer;
-  while (session->step())
-    if (!o.reportJson) printer.printNew(session->log());
+  LessonPrinter lesson;
+  while (session->step()) {
+    if (o.reportJson) continue;
+    lesson.printNew();
+    printer.printNew(session->log());
+  }
   if (!o.reportJson) printer.printNew(session->log());
   const MatchSummary summary = session->summary();
   std::fputs((o.reportJson ? reportJson(summary) : resultLines(summary)).c_str(), stdout);

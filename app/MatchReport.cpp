@@ -8,6 +8,8 @@
 #include "engine/base/Rounding.h"
 #include "game/core/MathHelper.h"
 #include "game/match/MatchField.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialStates.h"
 
 namespace app {
 
@@ -123,6 +125,15 @@ std::string reportJson(const MatchSummary& m) {
   std::snprintf(hash, sizeof hash, "\"%016" PRIx64 "\"", m.hash);
   field("eventLogHash", hash);
   return j + "}\n";
+}
+
+void LessonPrinter::printNew() {
+  const game::Tutorial* t = game::Tutorial::instance;
+  const game::State<game::Tutorial>* step = t ? t->stateMachine.currentState() : nullptr;
+  if (step == step_) return;
+  step_ = step;
+  const std::string_view name = game::tutorialStepName(step);
+  if (!name.empty()) std::printf("lesson: %.*s\n", static_cast<int>(name.size()), name.data());
 }
 
 void PlayPrinter::printNew(const game::MatchLog* log) {

@@ -15,6 +15,15 @@ std::string resultLines(const MatchSummary& summary);
 std::string reportJson(const MatchSummary& summary);
 
 // Prints each play's line once, as the log gains it.
+// A line as each of the lesson's steps begins ("lesson: Snap").
+class LessonPrinter {
+ public:
+  void printNew();
+
+ private:
+  const void* step_ = nullptr;
+};
+
 class PlayPrinter {
  public:
   void printNew(const game::MatchLog* log);

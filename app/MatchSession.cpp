@@ -21,6 +21,8 @@
 #include "game/progress/PreferenceStore.h"
 #include "game/progress/SaveHealth.h"
 #include "game/team/Team.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialStates.h"
 
 namespace app {
 
@@ -53,6 +55,9 @@ void loadSavedData(const std::string& line) {
 }
 
 float yards(float meters) { return game::MathHelper::meter2yard(meters); }
+
+// No step of the lesson takes a person anywhere near this long (seconds of game time).
+constexpr float kLessonStepLimit = 60.0f;
 
 }  // namespace
 
@@ -97,8 +102,8 @@ bool MatchSession::prepareCareer(const Options& o, std::string& error) {
   GameController::init();
   GameData::init();
   // A match asked for by name is played as a match: the lesson belongs to the game's own
-  // first launch.
-  GameData::isInTutorial = false;
+  // first launch, unless it is asked for.
+  GameData::isInTutorial = o.tutorial;
   seed_ = o.seed;
   eng::Random::seed(seed_);
   const bool teamChanged = applyTeamChoice(o.team);
@@ -187,6 +192,8 @@ bool MatchSession::step() {
     left_ = true;
   } else if (matchLog && matchLog->totals().stuckPlays > 0) {
     problem_ = "a play got stuck";
+  } else if (const game::Tutorial* t = game::Tutorial::instance; t && t->stateMachine.timeInState() > kLessonStepLimit) {
+    problem_ = "the lesson got stuck at its " + std::string(game::tutorialStepName(t->stateMachine.currentState())) + " step";
   } else if (frames_ >= limit_) {
     problem_ = "the match did not end within " + std::to_string(limit_) + " frames";
   } else if (backend_->replayFinished()) {

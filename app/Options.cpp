@@ -68,6 +68,9 @@ std::string usageText() {
          "  --mode MODE         quick (default) or championship (the season's next match)\n"
          "  --ai-vs-ai          the computer's roles play the user's team too\n"
          "  --report json       with --headless --match: one JSON object instead of the lines\n"
+         "  --tutorial          with --match: the first match of a first launch, the lesson\n"
+         "                      before it (played by the autopilot too; headless, a line per\n"
+         "                      step)\n"
          "  --record FILE       write the seed, the options, the saved data and every frame's\n"
          "                      input of the match to FILE\n"
          "  --replay FILE       play a recorded match again (nothing is saved)\n"
@@ -164,6 +167,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--match") {
       o.match = true;
+    } else if (a == "--tutorial") {
+      o.tutorial = true;
     } else if (a == "--opponent") {
       if (const auto n = numberValue(i, a, 15, "a team number from 0 to 15")) o.opponent = static_cast<int>(*n);
     } else if (a == "--minutes") {
@@ -243,10 +248,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   if (r.error.empty() && o.stats && !o.headless) r.error = "--stats needs --headless";
   if (r.error.empty() && o.stats && o.season) r.error = "--stats and --season do not go together";
   if (r.error.empty() && o.team && !o.season && !o.match) r.error = "--team needs --season or --match";
-  const bool matchOnly = o.opponent || o.minutesGiven || o.modeGiven || o.aiVsAi || o.reportJson || !o.record.empty() ||
+  const bool matchOnly = o.opponent || o.minutesGiven || o.modeGiven || o.aiVsAi || o.reportJson || !o.record.empty() || o.tutorial ||
                          !o.replay.empty();
   if (r.error.empty() && matchOnly && !o.match)
-    r.error = "--opponent, --minutes, --mode, --ai-vs-ai, --report, --record and --replay go with --match";
+    r.error = "--opponent, --minutes, --mode, --ai-vs-ai, --report, --record, --replay and --tutorial go with --match";
   if (r.error.empty() && o.match &&
       (o.season || o.stats || o.viewer || !o.lineUp.empty() || !o.gallery.empty() || o.showcase || o.screen))
     r.error = "--match goes without --season, --stats, --viewer, --lineup, --gallery, --showcase and --screen";

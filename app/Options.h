@@ -47,6 +47,8 @@ struct Options {
 
   // --- one match ---
   bool match = false;
+  // With match: the first match of a first launch, the lesson before it.
+  bool tutorial = false;
   std::optional<int> opponent;
   // One of the offered lengths from the command line; tests play shorter matches.
   float minutes = 3.0f;

@@ -48,8 +48,8 @@ std::shared_ptr<eng::Texture> lessonGlowTexture() {
     for (int y = 0; y < kGlowSize; ++y)
       for (int x = 0; x < kGlowSize; ++x) {
         const float r = std::hypot(x + 0.5f - c, y + 0.5f - c) / c;
-        const float ring = std::clamp(1.0f - std::fabs(r - 0.72f) / 0.28f, 0.0f, 1.0f);
-        blendPixel(image, x, y, withAlpha(kGold, static_cast<std::uint8_t>(std::lround(230.0f * ring * ring))));
+        const float ring = std::clamp(1.0f - std::fabs(r - 0.7f) / 0.3f, 0.0f, 1.0f);
+        blendPixel(image, x, y, withAlpha(kGold, static_cast<std::uint8_t>(std::lround(240.0f * ring))));
       }
     return image;
   });

@@ -30,7 +30,7 @@ using ui::ButtonStyle;
 using game::Tutorial;
 
 // Where the panel rests and where it waits above the screen, in screen fractions.
-constexpr eng::Vec2 kPanelShown{0.5f, 0.79f};
+constexpr eng::Vec2 kPanelShown{0.5f, 0.69f};
 constexpr eng::Vec2 kPanelAway{0.5f, 1.35f};
 constexpr float kPanelInTime = 0.45f;
 constexpr float kPanelOutTime = 0.3f;
@@ -41,8 +41,8 @@ constexpr int kButtonDiameter = 88;
 // The light round the button to press: from nothing to a ring a little wider than it and
 // back, once a second (screen fractions on the 800 x 480 layout).
 constexpr float kLightPeriod = 1.0f;
-constexpr float kLightWide = 0.15f;
-constexpr float kLightNarrow = 0.12f;
+constexpr float kLightWide = 0.21f;
+constexpr float kLightNarrow = 0.17f;
 constexpr float kDesignAspect = 800.0f / 480.0f;
 // The finger's flick: up the screen from the ball in 0.6 s, a rest, again.
 constexpr eng::Vec2 kFingerFrom{0.52f, 0.22f};

@@ -7,6 +7,8 @@
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/team/Team.h"
+#include "game/tutorial/LessonPilot.h"
+#include "game/tutorial/Tutorial.h"
 
 namespace game {
 
@@ -41,10 +43,12 @@ void Autopilot::provide(std::uint64_t frame, double realTime, std::vector<eng::I
     heldKey_.reset();
   }
   if (stroke_.isActive()) return stroke_.provide(out);
+  const Stadium* s = Stadium::instance;
+  // The lesson asks for its own moves, one at a time.
+  if (s && s->isTutorialRunning()) return playLesson(realTime, out);
   // The user's player is played every frame he is under control.
   userPilot_.provide(realTime, out);
   if (stroke_.isActive()) return stroke_.provide(out);
-  const Stadium* s = Stadium::instance;
   if (!s || MatchHooks::screens().isChanging()) return;
   const MatchScreen screen = MatchHooks::matchScreens().currentScreen();
   const void* situation = s->stateMachine.currentState();
@@ -59,6 +63,27 @@ void Autopilot::provide(std::uint64_t frame, double realTime, std::vector<eng::I
   if (realTime < nextActionTime_) return;
   nextActionTime_ = realTime + RETRY;
   act(*s, screen, frame >= leaveFrame_, out);
+  stroke_.provide(out);
+}
+
+void Autopilot::playLesson(double realTime, std::vector<eng::InputEvent>& out) {
+  const Tutorial* t = Tutorial::instance;
+  const LessonMove move = t ? LessonPilot::next(*t) : LessonMove{};
+  if (move.tilt != lessonTilt_) {
+    out.push_back(Event::axis(move.tilt));
+    lessonTilt_ = move.tilt;
+  }
+  const void* step = t ? t->stateMachine.currentState() : nullptr;
+  if (step != lastSituation_) {
+    lastSituation_ = step;
+    nextActionTime_ = realTime + random_.range(MIN_THINK, MAX_THINK);
+  }
+  if (move.kind == LessonMove::Kind::NONE || realTime < nextActionTime_) return;
+  nextActionTime_ = realTime + RETRY;
+  if (move.kind == LessonMove::Kind::FLICK)
+    flickUp();
+  else
+    tap(move.at);
   stroke_.provide(out);
 }
 

@@ -43,6 +43,8 @@ class Autopilot : public eng::InputProvider {
 
  private:
   void act(const Stadium& s, MatchScreen screen, bool leaving, std::vector<eng::InputEvent>& out);
+  // Before the first match: what the lesson's step asks for.
+  void playLesson(double realTime, std::vector<eng::InputEvent>& out);
   void choosePlay(const Stadium& s);
   void tap(eng::Vec2 at);
   bool tapButton(MatchButton button);
@@ -55,6 +57,7 @@ class Autopilot : public eng::InputProvider {
   std::optional<eng::Key> heldKey_;
   double nextActionTime_ = 0.0;
   const void* lastSituation_ = nullptr;
+  float lessonTilt_ = 0.0f;
   int lastScreen_ = -2;
   bool slowMotionPlanned_ = false;
   std::uint64_t leaveFrame_ = UINT64_MAX;

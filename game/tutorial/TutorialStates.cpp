@@ -113,6 +113,35 @@ Stadium* stadium() { return Tutorial::stadium(); }
 
 }  // namespace
 
+std::string_view tutorialStepName(const State<Tutorial>* step) {
+  struct Named {
+    const State<Tutorial>* step;
+    std::string_view name;
+  };
+  const Named steps[] = {
+      {TutorialWelcomeState::getInstance(), "Welcome"},
+      {TutorialSnapState::getInstance(), "Snap"},
+      {TutorialRunState::getInstance(), "Run"},
+      {TutorialRunSteerState::getInstance(), "RunSteer"},
+      {TutorialActionState::getInstance(), "Action"},
+      {TutorialActionSpinState::getInstance(), "ActionSpin"},
+      {TutorialActionJukeState::getInstance(), "ActionJuke"},
+      {TutorialActionSpeedUpState::getInstance(), "ActionSpeedUp"},
+      {TutorialPassState::getInstance(), "Pass"},
+      {TutorialPassGreatState::getInstance(), "PassGreat"},
+      {TutorialKickState::getInstance(), "Kick"},
+      {TutorialKickGoodState::getInstance(), "KickGood"},
+      {TutorialNoPuntState::getInstance(), "NoPunt"},
+      {TutorialTacklePrepareState::getInstance(), "TacklePrepare"},
+      {TutorialTackleState::getInstance(), "Tackle"},
+      {TutorialEndState::getInstance(), "End"},
+      {TutorialDestoryState::getInstance(), "Destory"},
+  };
+  for (const Named& n : steps)
+    if (n.step == step) return n.name;
+  return {};
+}
+
 // ======================================================================== welcome
 
 void TutorialWelcomeState::enter(Tutorial& t) {

@@ -4,11 +4,16 @@
 // class. A step that changes the screen to itself behind the curtain hears the curtain's
 // midpoint (HALF: it sets its scene up) and its end (EXIT: the panel slides in). What a step
 // has seen so far lives on the tutorial (Tutorial::step), started afresh by every step.
+#include <string_view>
+
 #include "game/core/State.h"
 
 namespace game {
 
 class Tutorial;
+
+// The step's name ("Welcome", "Snap" ... "Destory"); empty for anything else.
+std::string_view tutorialStepName(const State<Tutorial>* step);
 
 // Runs beside every step and does nothing.
 class GlobalTutorialState : public SingletonState<GlobalTutorialState, Tutorial> {};

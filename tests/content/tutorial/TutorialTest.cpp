@@ -2,6 +2,7 @@
 // first match or to the menus, the steering and sprint lessons' rules, the snap and the
 // fixed scoring kick.
 #include "TutorialFixture.h"
+#include "engine/animation/Animation.h"
 #include "engine/scene/SceneManager.h"
 #include "game/host/SceneNumbers.h"
 #include "game/match/states/StadiumStates.h"
