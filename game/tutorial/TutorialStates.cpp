@@ -11,6 +11,7 @@
 #include "game/match/hooks/MatchHooks.h"
 #include "game/match/states/StadiumStates.h"
 #include "game/players/Player.h"
+#include "game/players/roles/QBRole.h"
 #include "game/presentation/CameraController.h"
 #include "game/team/Team.h"
 #include "game/tutorial/Tutorial.h"
@@ -467,10 +468,8 @@ void TutorialTackleState::update(Tutorial& t, float deltaTime) {
   t.step.sinceAction += deltaTime;
   if (!t.step.hasTripped && t.step.sinceAction >= TRIP_DELAY) {
     t.step.hasTripped = true;
-    if (qb && user) {
-      qb->target = user;
-      qb->changeRole(RoleType::TRIP);
-    }
+    // The dive brings him down even where it would have missed.
+    if (auto* role = qb ? dynamic_cast<QBRole*>(qb->currentRole.get()) : nullptr; role && user) role->forceTrip(*user);
   }
   if (t.step.sinceAction < END_DELAY) return;
   t.setShowOperation(false);
