@@ -6,6 +6,8 @@
 #include "game/match/states/StadiumStates.h"
 #include "game/screens/menu/UIMainMenu.h"
 #include "game/screens/menu/UITeamVS.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialStates.h"
 #include "game/ui/UIAlignList.h"
 
 namespace menus_test {
@@ -61,6 +63,31 @@ TEST_F(MatchFromTheMenus, BackBeforeTheKickOffReturnsToTeamVersusAndTheMenuButto
   tapMatchButton(MatchButton::PAUSE_MENU);
   ASSERT_TRUE(backAt(UIMainMenu::instance)) << "the pause's menu button leaves for the main menu";
   EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+}
+
+// The main menu's tutorial entry: the lesson plays in the match scene without its skip
+// button, and the back key returns to the main menu; a player who has played a match is
+// then past the lesson for good.
+TEST_F(MatchFromTheMenus, TheMainMenusTutorialEntryPlaysTheLessonAndTheBackKeyReturnsToTheMenu) {
+  savedCareer(TeamName::Team03, [] {
+    GameData::isInTutorial = false;
+    GameData::hasStartPlay = true;
+  });
+  StartUIConfig::startType = StartUIType::MAIN_MENU;
+  launch();
+  UIMainMenu* menu = UIMainMenu::instance;
+  ASSERT_TRUE(isUp(menu));
+  menu->alignList->setItemToCenter(UIMainMenu::TUTORIAL_ITEM);
+  tap(menu->btTurtorial);
+  ASSERT_TRUE(h().runUntil([] { return Tutorial::instance != nullptr && !MatchHooks::screens().isChanging(); }, 240))
+      << "the lesson came";
+  Tutorial* lesson = Tutorial::instance;
+  EXPECT_TRUE(lesson->stateMachine.isInState(TutorialWelcomeState::getInstance()));
+  EXPECT_FALSE(lesson->btSkip->object().activeInHierarchy()) << "no skip button from the menu";
+  pressBack();
+  ASSERT_TRUE(backAt(UIMainMenu::instance)) << "the back key returns to the main menu";
+  EXPECT_FALSE(GameData::isInTutorial);
+  EXPECT_NE(savedFile().find("in_tutorial : 0 :"), std::string::npos);
 }
 
 }  // namespace
