@@ -207,5 +207,31 @@ TEST_F(Lesson, TheKickLessonsFlickKicksBetweenTheUprights) {
   EXPECT_TRUE(inStep<TutorialNoPuntState>());
 }
 
+// The user runs straight at the quarterback by himself; within reach both stand still until
+// the tackle button is pressed, and then the quarterback goes down whatever the dive does.
+TEST_F(Lesson, TheTackleLessonWaitsForTheButtonAndBringsTheQuarterbackDown) {
+  load();
+  tapTheField();
+  ASSERT_TRUE(waitForPanel()) << "the snap scene made the teams";
+  tutorial->commands().isTackleTutorial = true;
+  jumpTo<TutorialTacklePrepareState>();
+  Player* user = tutorial->playerUser.get();
+  Player* qb = tutorial->playerQB.get();
+  ASSERT_NE(user, nullptr);
+  ASSERT_NE(qb, nullptr);
+  EXPECT_EQ(stadium->currentCtrlTeam, stadium->redTeam);
+  EXPECT_TRUE(qb->isHoldBall());
+  ASSERT_TRUE(runUntil([&] { return inStep<TutorialTackleState>(); }, 15.0)) << "the user closed in by himself";
+  EXPECT_LT(glm::length(qb->transform().position() - user->transform().position()), TutorialTacklePrepareState::TACKLE_DISTANCE);
+  harness.step(120);
+  EXPECT_EQ(user->speed, 0.0f) << "both wait for the button";
+  EXPECT_EQ(qb->speed, 0.0f);
+  EXPECT_EQ(tutorial->btTackle->state, ButtonState::Normal);
+  tap(tutorial->btTackle);
+  ASSERT_TRUE(runUntil([&] { return qb->getPlayerState() == PlayerState::TRIP; }, 1.0)) << "the quarterback goes down";
+  ASSERT_TRUE(runUntil([&] { return inStep<TutorialEndState>(); }, 3.0));
+  EXPECT_FALSE(tutorial->ojOperations->activeSelf());
+}
+
 }  // namespace
 }  // namespace testing_tutorial
