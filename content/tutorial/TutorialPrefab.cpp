@@ -34,6 +34,8 @@ constexpr eng::Vec2 kPanelShown{0.5f, 0.69f};
 constexpr eng::Vec2 kPanelAway{0.5f, 1.35f};
 constexpr float kPanelInTime = 0.45f;
 constexpr float kPanelOutTime = 0.3f;
+// The lesson draws among the screens; its skip dialog among the pop-ups, under the curtain.
+constexpr float kRootDepth = ui::depth::SCREEN + 20.0f;
 constexpr int kPanelWidth = 520;
 constexpr int kPanelHeight = 150;
 // The action buttons where the playing screen has them, 88 layout pixels across.
@@ -132,7 +134,7 @@ void buildOperations(eng::Object& root, Tutorial& t) {
 
 void buildSkip(eng::Object& root, Tutorial& t) {
   t.btSkip = ui::addButton(root, "btSkip", ButtonStyle::Secondary, "SKIP", {0.93f, 0.92f}, {92.0f, 48.0f}, 2.0f);
-  eng::Object* dialog = ui::addNode(root, "ojSkipDialog", {0.0f, 0.0f}, ui::depth::POPUP - ui::depth::SCREEN);
+  eng::Object* dialog = ui::addNode(root, "ojSkipDialog", {0.0f, 0.0f}, ui::depth::POPUP - kRootDepth);
   t.ojSkipDialog = dialog;
   ui::addFullScreenPicture(*dialog, "Shade", ui::halfBlack(), 0.0f);
   const float w = 420.0f, h = 250.0f;
@@ -190,7 +192,7 @@ void buildPhone(eng::Scene& scene, Tutorial& t) {
 
 eng::Object* buildTutorial(eng::Scene& scene, eng::Object* parent) {
   eng::Object* root = scene.createObject(std::string(kTutorialResource), parent);
-  root->transform().setLocalPosition({0.0f, 0.0f, ui::depth::SCREEN + 20.0f});
+  root->transform().setLocalPosition({0.0f, 0.0f, kRootDepth});
   auto* animation = root->addComponent<eng::Animation>();
   auto* t = root->addComponent<Tutorial>();
   buildOperations(*root, *t);
