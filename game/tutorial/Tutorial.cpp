@@ -1,5 +1,7 @@
 #include "game/tutorial/Tutorial.h"
 
+#include <optional>
+
 #include "engine/animation/Animation.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
@@ -8,6 +10,7 @@
 #include "engine/render/ScreenPicture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Layers.h"
+#include "game/control/PointerInput.h"
 #include "game/core/LayerGetter.h"
 #include "game/core/Telegram.h"
 #include "game/core/TimeScale.h"
@@ -96,19 +99,24 @@ void Tutorial::handleMessage(const Telegram& telegram) { stateMachine.handleMess
 
 Player* Tutorial::designatedReceiver() const { return playerReciver.get(); }
 
-bool Tutorial::isInInputRect() const {
-  const PointerSample p = primaryPointer();
+bool Tutorial::isInInputRect() const { return isInInputRect(primaryPointer().position); }
+
+bool Tutorial::isInInputRect(const eng::Vec2& pixels) const {
   const float w = static_cast<float>(eng::Screen::width());
   const float h = static_cast<float>(eng::Screen::height());
   if (w <= 0.0f || h <= 0.0f) return false;
-  const eng::Vec2 fraction{p.position.x / w, p.position.y / h};
+  const eng::Vec2 fraction{pixels.x / w, pixels.y / h};
   // The skip button only guards its corner while it is there to be pressed.
   const MyButton* skip = btSkip.get();
   const bool skipShown = skip && skip->object().activeInHierarchy();
   return !(skipShown && skipButtonRect.contains(fraction));
 }
 
-bool Tutorial::isTap() const { return primaryPointer().began() && !isPanelAnimating() && isInInputRect(); }
+bool Tutorial::isTap() const {
+  if (isPanelAnimating()) return false;
+  const std::optional<eng::Vec2> press = pointerPressed();
+  return press && isInInputRect(*press);
+}
 
 bool Tutorial::takeClick(MyButton* button, eng::Key key) const {
   if (!button || button->state == ButtonState::Disable) return false;

@@ -131,9 +131,12 @@ class Tutorial : public MonoInstance<Tutorial, UIBase>, public TutorialListener,
   void handleMessage(const Telegram& telegram) override;
   Player* designatedReceiver() const override;
 
-  // The pointer lies where a tap may continue a step (off the skip button while it shows).
+  // The pointer (or `pixels`) lies where a tap may continue a step: off the skip button
+  // while it shows.
   bool isInInputRect() const;
-  // The pointer went down this frame, away from the skip button, and the panel holds still.
+  bool isInInputRect(const eng::Vec2& pixels) const;
+  // A press this frame (the pointer, or the space bar as the match takes it), away from the
+  // skip button, while the panel holds still.
   bool isTap() const;
 
   // --- what the steps do ---

@@ -33,17 +33,17 @@ inline constexpr eng::Key KEY_JUKE_RIGHT = eng::Key::E;
 inline constexpr eng::Key KEY_SPIN_LEFT = eng::Key::Z;
 inline constexpr eng::Key KEY_SPIN_RIGHT = eng::Key::C;
 inline constexpr eng::Key KEY_SPEED_UP = eng::Key::W;
-inline constexpr eng::Key KEY_TACKLE = eng::Key::S;
+inline constexpr eng::Key KEY_TACKLE = eng::Key::Space;
 
 namespace Desktop {
-inline constexpr std::string_view CLICK = "(Click to continue.)";
-inline constexpr std::string_view SNAP = "(Click the field to snap.)";
+inline constexpr std::string_view CLICK = "(Click, or press Space, to continue.)";
+inline constexpr std::string_view SNAP = "(Click the field, or press Space, to snap.)";
 inline constexpr std::string_view STEER = "(Hold A or D, or the arrow keys, to steer.)";
 inline constexpr std::string_view SPIN = "(Press Z or C, or click a spin icon.)";
 inline constexpr std::string_view JUKE = "(Press Q or E, or click a juke icon.)";
 inline constexpr std::string_view SPEED_UP = "(Press W, or hold the sprint icon.)";
 inline constexpr std::string_view FLICK = "(Drag the mouse up and let go to flick.)";
-inline constexpr std::string_view TACKLE = "(Press S, or click the TACKLE icon.)";
+inline constexpr std::string_view TACKLE = "(Press Space, or click the TACKLE icon.)";
 inline constexpr std::string_view NONE = "";
 }  // namespace Desktop
 

@@ -28,7 +28,8 @@ TEST_F(Lesson, ATapOnTheSkipButtonOpensItsDialogAndNeverContinuesTheStep) {
   harness.step(30);
   EXPECT_TRUE(inStep<TutorialWelcomeState>()) << "neither press continued the lesson";
 
-  tapTheField();
+  // The space bar taps as it does in a match.
+  pressKey(eng::Key::Space);
   EXPECT_TRUE(inStep<TutorialSnapState>());
 }
 
