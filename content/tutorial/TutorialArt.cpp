@@ -12,8 +12,6 @@ namespace content::ui {
 namespace {
 
 constexpr int kGlowSize = 128;
-constexpr int kFingerWidth = 72;
-constexpr int kFingerHeight = 110;
 
 // Straight alpha blend of `c` over the pixel at (x, y).
 void blendPixel(PixelImage& image, int x, int y, Rgba c) {
@@ -51,28 +49,6 @@ std::shared_ptr<eng::Texture> lessonGlowTexture() {
         const float ring = std::clamp(1.0f - std::fabs(r - 0.7f) / 0.3f, 0.0f, 1.0f);
         blendPixel(image, x, y, withAlpha(kGold, static_cast<std::uint8_t>(std::lround(240.0f * ring))));
       }
-    return image;
-  });
-}
-
-// A hand pointing up: the finger, the fist below it, a dark outline.
-std::shared_ptr<eng::Texture> lessonFingerTexture() {
-  return cached("tutorial_finger", [] {
-    PixelImage image = blankImage(kFingerWidth * kDetail, kFingerHeight * kDetail);
-    const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
-    const Rgba skin{250, 214, 180, 255}, shade{222, 170, 132, 255};
-    const auto finger = [=](float grow) { return segment({w * 0.42f, h * 0.14f}, {w * 0.42f, h * 0.6f}, w * 0.13f + grow); };
-    const auto fist = [=](float grow) { return roundedBox(w * 0.74f + 2.0f * grow, h * 0.42f + 2.0f * grow, 0.0f, w * 0.2f); };
-    const auto fistAt = [=](float grow) {
-      const DistanceFn box = fist(grow);
-      return DistanceFn([=](float x, float y) { return box(x - w * 0.13f + grow, y - h * 0.52f + grow); });
-    };
-    fillGradient(image, kInk, kInk, finger(3.0f));
-    fillGradient(image, kInk, kInk, fistAt(3.0f));
-    fillGradient(image, skin, shade, finger(0.0f));
-    fillGradient(image, skin, shade, fistAt(0.0f));
-    // The nail.
-    fillGradient(image, {255, 238, 228, 255}, {240, 206, 190, 255}, segment({w * 0.42f, h * 0.14f}, {w * 0.42f, h * 0.2f}, w * 0.07f));
     return image;
   });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The lesson's pictures: its round action buttons with their words, the soft light that
-// pulses behind the one to press, and the pointing finger.
+// The lesson's pictures: its round action buttons with their words and the soft light that
+// pulses behind the one to press.
 #include <memory>
 #include <string>
 
@@ -14,6 +14,5 @@ namespace content::ui {
 
 std::shared_ptr<eng::Texture> lessonButtonTexture(ButtonStyle style, const std::string& word, bool pressed, int diameter);
 std::shared_ptr<eng::Texture> lessonGlowTexture();
-std::shared_ptr<eng::Texture> lessonFingerTexture();
 
 }  // namespace content::ui

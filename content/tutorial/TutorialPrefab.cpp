@@ -3,24 +3,24 @@
 #include <array>
 #include <memory>
 
-#include "content/look/LookTools.h"
+#include "content/screens/MatchScreens.h"
 #include "content/tutorial/TutorialArt.h"
 #include "content/ui/UiArt.h"
 #include "content/ui/UiPalette.h"
 #include "content/ui/UiWidgets.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshBuilder.h"
+#include "engine/base/Log.h"
 #include "engine/render/ScreenPicture.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
-#include "game/core/LayerGetter.h"
+#include "game/tutorial/OperationHint.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/MyText.h"
+#include "game/ui/UIAlphaGroup.h"
 
 namespace content {
 
@@ -50,9 +50,7 @@ constexpr float kDesignAspect = 800.0f / 480.0f;
 constexpr eng::Vec2 kFingerFrom{0.52f, 0.22f};
 constexpr eng::Vec2 kFingerTo{0.52f, 0.5f};
 constexpr float kFlickLength = 1.5f;
-// The phone before the match camera: low in the middle of the view (metres), rolled
-// this far each way.
-constexpr eng::Vec3 kPhonePlace{0.0f, -0.32f, 1.3f};
+// The phone rolls this far each way.
 constexpr float kPhoneRoll = 25.0f;
 constexpr float kPhoneLength = 2.4f;
 
@@ -147,43 +145,36 @@ void buildSkip(eng::Object& root, Tutorial& t) {
   dialog->setActive(false);
 }
 
+// The match's own hint finger, with the lesson's flick: up the screen from the ball, a
+// rest, again.
 void buildFinger(eng::Object& root, Tutorial& t) {
-  eng::Object* finger = &ui::addPicture(root, "ojFinger", ui::lessonFingerTexture(), kFingerFrom, {-18.0f, -98.0f, 72.0f, 110.0f}, 3.0f)->object();
+  eng::Object* finger = eng::Engine::current().resources().instantiate(game::OperationHint::FINGER_RESOURCE, &root);
+  if (!finger) return eng::Log::warning("the lesson finds no finger to show the flick");
   auto clip = std::make_shared<eng::AnimationClip>(std::string(Tutorial::strAnimFlick), kFlickLength, eng::WrapMode::Loop);
   eng::NodeTrack& track = clip->track("");
   track.position.interpolation = eng::Interpolation::Linear;
   const eng::Vec3 from{kFingerFrom.x, kFingerFrom.y, 3.0f}, to{kFingerTo.x, kFingerTo.y, 3.0f};
   track.position.add(0.0f, from).add(0.35f, from).add(0.75f, to).add(1.1f, to).add(1.12f, from).add(kFlickLength, from);
-  auto* animation = finger->addComponent<eng::Animation>();
+  eng::PropertyTrack& alpha = clip->property("", game::UIAlphaGroup::ALPHA);
+  alpha.curve.interpolation = eng::Interpolation::Linear;
+  alpha.curve.add(0.0f, 0.0f).add(0.2f, 1.0f).add(0.9f, 1.0f).add(1.1f, 0.0f).add(kFlickLength, 0.0f);
+  auto* animation = finger->getComponent<eng::Animation>();
   animation->addClip(clip);
   t.ojFinger = finger;
   t.animFinger = animation;
   finger->setActive(false);
 }
 
-std::shared_ptr<eng::Mesh> box(eng::Vec3 size, eng::Vec3 centre) {
-  auto mesh = std::make_shared<eng::Mesh>();
-  eng::MeshBuilder b(*mesh);
-  b.box(centre, size);
-  b.finish();
-  return mesh;
-}
-
-// A phone held in landscape before the camera, rolled left, level, right, level.
+// The match's own hint phone before the match camera, with the lesson's tilt: rolled left,
+// level, right, level.
 void buildPhone(eng::Scene& scene, Tutorial& t) {
-  eng::Object* camera = scene.find("MainCamera");
-  eng::Object* phone = scene.createObject("ojPhone", camera);
-  phone->transform().setLocalPosition(kPhonePlace);
-  eng::Object* body = scene.createObject("Body", phone);
-  addMesh(*body, box({0.46f, 0.24f, 0.03f}, {0.0f, 0.0f, 0.0f}), eng::Material::make({0.1f, 0.11f, 0.14f, 1.0f}, eng::ShaderKind::Unlit, "tutorial_phone_body"));
-  eng::Object* glass = scene.createObject("Screen", phone);
-  addMesh(*glass, box({0.4f, 0.2f, 0.005f}, {0.0f, 0.0f, -0.017f}), eng::Material::make({0.3f, 0.58f, 0.36f, 1.0f}, eng::ShaderKind::Unlit, "tutorial_phone_screen"));
-  phone->setLayerRecursively(game::LayerGetter::getLayer(game::MyLayer::PHONE));
+  eng::Object* phone = eng::Engine::current().resources().instantiate(game::OperationHint::PHONE_RESOURCE, scene.find("MainCamera"));
+  if (!phone) return eng::Log::warning("the lesson finds no phone to show the tilt");
   auto clip = std::make_shared<eng::AnimationClip>(std::string(Tutorial::strAnimTiltLeftRight), kPhoneLength, eng::WrapMode::Loop);
   eng::NodeTrack& track = clip->track("");
   static constexpr float kRoll[4] = {0.0f, kPhoneRoll, 0.0f, -kPhoneRoll};
   for (int i = 0; i <= 4; ++i) track.rotation.add(static_cast<float>(i) * kPhoneLength / 4.0f, eng::fromEuler(0.0f, 0.0f, kRoll[i % 4]));
-  auto* animation = phone->addComponent<eng::Animation>();
+  auto* animation = phone->getComponent<eng::Animation>();
   animation->addClip(clip);
   t.ojPhone = phone;
   t.animPhone = animation;
@@ -210,6 +201,10 @@ eng::Object* buildTutorial(eng::Scene& scene, eng::Object* parent) {
 
 }  // namespace
 
-void registerTutorialPrefab(eng::Resources& resources) { resources.registerPrefab(std::string(kTutorialResource), buildTutorial); }
+void registerTutorialPrefab(eng::Resources& resources) {
+  // The lesson shows the match's own hint finger and phone.
+  ui::registerHintPrefabs(resources);
+  resources.registerPrefab(std::string(kTutorialResource), buildTutorial);
+}
 
 }  // namespace content

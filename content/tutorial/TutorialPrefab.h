@@ -1,7 +1,7 @@
 #pragma once
 // The lesson's prefab: the tutorial with its text panel, its six action buttons and the
-// lights that pulse behind them, the skip button and its dialog, the finger that flicks
-// and the phone that tilts before the match camera, and the nine clips they play.
+// lights that pulse behind them, the skip button and its dialog, and the nine clips they
+// play (the finger's flick and the phone's tilt on the match's own hint finger and phone).
 #include <string_view>
 
 namespace eng {

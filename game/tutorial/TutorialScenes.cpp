@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "game/match/Stadium.h"
 #include "game/match/ball/BallState.h"
+#include "game/match/states/StadiumStates.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/players/Player.h"
 #include "game/presentation/AnimationController.h"
@@ -18,12 +19,7 @@ namespace {
 
 void lineUpBothTeams(Stadium& s) {
   MatchHooks::camera().reset();
-  s.redTeam->setFormation();
-  s.blueTeam->setFormation();
-  s.redTeam->snapPrepare();
-  s.blueTeam->snapPrepare();
-  s.redTeam->enablePlayersUpdate();
-  s.blueTeam->enablePlayersUpdate();
+  StadiumSnapState::getInstance()->rebuildLineUp(s);
 }
 
 // The first player of the team who took this role at the line-up, else `fallback` given it.

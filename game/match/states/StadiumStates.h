@@ -49,11 +49,13 @@ class StadiumSnapState : public SingletonState<StadiumSnapState, Stadium> {
   void exit(Stadium& s) override;
   void update(Stadium& s, float deltaTime) override;
   void onMessage(Stadium& s, const Telegram& telegram) override;
+  // Both teams take their formation and snap positions and move again (the lessons' line-ups
+  // too).
+  void rebuildLineUp(Stadium& s);
 
  private:
   void lineUp(Stadium& s);
   void snap(Stadium& s);
-  void rebuildLineUp(Stadium& s);
   bool snapTriggered(Stadium& s);
 };
 
