@@ -4,6 +4,7 @@
 
 #include "app/MatchBackend.h"
 #include "app/TeamChoice.h"
+#include "content/match/MatchInvariantLimits.h"
 #include "content/match/MatchScene.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -13,6 +14,7 @@
 #include "game/host/GameController.h"
 #include "game/core/MathHelper.h"
 #include "game/core/TimeScale.h"
+#include "game/match/MatchInvariants.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/progress/DataFolder.h"
@@ -85,6 +87,10 @@ std::unique_ptr<MatchSession> MatchSession::create(const Options& o, eng::Backen
   if (s.recording_) s.backend_->recordInto(&*s.recording_);
   s.engine_ = std::make_unique<eng::Engine>(*s.backend_);
   s.limit_ = frameLimit(GameController::totalMatchMinute);
+  if (o.check) {
+    s.invariants_ = std::make_unique<game::MatchInvariants>(content::matchInvariantLimits());
+    s.checkedReplay_ = !o.replay.empty() ? o.replay : o.record;
+  }
   return session;
 }
 
@@ -170,7 +176,11 @@ bool MatchSession::restoreRecording(const Options& o, std::string& error) {
 
 bool MatchSession::loadScene(std::string& error) {
   content::registerMatchScene(engine_->scenes());
-  if (engine_->loadSceneNow(content::kMatchScene) && game::Stadium::instance) return true;
+  if (engine_->loadSceneNow(content::kMatchScene) && game::Stadium::instance) {
+    // Taken up before the first frame, so the match's first state change is seen too.
+    if (invariants_) invariants_->check(0);
+    return true;
+  }
   error = "the match scene could not be loaded";
   return false;
 }
@@ -188,7 +198,9 @@ bool MatchSession::step() {
   const game::MatchLog* matchLog = log();
   // Leaving the match is leaving its scene (from the game over, the pause, or before the
   // first kick-off).
-  if (game::MatchHooks::screens().sceneFadingTo()) {
+  if (invariants_ && !invariants_->check(frames_)) {
+    problem_ = invariantReport();
+  } else if (game::MatchHooks::screens().sceneFadingTo()) {
     left_ = true;
   } else if (matchLog && matchLog->totals().stuckPlays > 0) {
     problem_ = "a play got stuck";
@@ -206,6 +218,12 @@ bool MatchSession::step() {
   stopped_ = true;
   framesAtEnd_ = frames_;
   return false;
+}
+
+std::string MatchSession::invariantReport() const {
+  std::string r = "a match check broke at " + invariants_->failure() + " (seed " + std::to_string(seed_);
+  r += checkedReplay_.empty() ? "; --record FILE keeps a replay that shows it)" : "; replay: " + checkedReplay_ + ")";
+  return r;
 }
 
 const game::MatchLog* MatchSession::log() const { return game::MatchLog::instance; }

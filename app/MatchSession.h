@@ -21,7 +21,8 @@ class Engine;
 
 namespace game {
 class Autopilot;
-}
+class MatchInvariants;
+}  // namespace game
 
 namespace app {
 
@@ -83,12 +84,16 @@ class MatchSession {
   MatchSession() = default;
   bool prepareCareer(const Options& options, std::string& error);
   bool restoreRecording(const Options& options, std::string& error);
+  // The broken match check with the seed and the recording that plays it again.
+  std::string invariantReport() const;
 
   std::uint64_t seed_ = 1;
   std::optional<MatchRecording> replay_;
   std::optional<MatchRecording> recording_;
   std::string recordPath_;
+  std::string checkedReplay_;
   std::unique_ptr<game::Autopilot> autopilot_;
+  std::unique_ptr<game::MatchInvariants> invariants_;
   std::unique_ptr<MatchBackend> backend_;
   std::unique_ptr<eng::Engine> engine_;
   std::uint64_t frames_ = 0;

@@ -74,6 +74,9 @@ std::string usageText() {
          "  --record FILE       write the seed, the options, the saved data and every frame's\n"
          "                      input of the match to FILE\n"
          "  --replay FILE       play a recorded match again (nothing is saved)\n"
+         "  --check             with --match: check every frame of the match (positions,\n"
+         "                      score, ball holder, play length, state changes, cameras);\n"
+         "                      the first broken check ends the run with status 1\n"
          "  --frames N          with --match: leave the match after N frames, as a player does\n"
          "                      (pause, then the menu)\n"
          "  --play              with --match in the window: the person at the keys plays the\n"
@@ -205,6 +208,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         else
           (a == "--record" ? o.record : o.replay) = *v;
       }
+    } else if (a == "--check") {
+      o.check = true;
     } else if (a == "--play") {
       o.play = true;
     } else if (a == "--match-screen") {
@@ -249,9 +254,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   if (r.error.empty() && o.stats && o.season) r.error = "--stats and --season do not go together";
   if (r.error.empty() && o.team && !o.season && !o.match) r.error = "--team needs --season or --match";
   const bool matchOnly = o.opponent || o.minutesGiven || o.modeGiven || o.aiVsAi || o.reportJson || !o.record.empty() || o.tutorial ||
-                         !o.replay.empty();
+                         !o.replay.empty() || o.check;
   if (r.error.empty() && matchOnly && !o.match)
-    r.error = "--opponent, --minutes, --mode, --ai-vs-ai, --report, --record, --replay and --tutorial go with --match";
+    r.error = "--opponent, --minutes, --mode, --ai-vs-ai, --report, --record, --replay, --tutorial and --check go with --match";
   if (r.error.empty() && o.match &&
       (o.season || o.stats || o.viewer || !o.lineUp.empty() || !o.gallery.empty() || o.showcase || o.screen))
     r.error = "--match goes without --season, --stats, --viewer, --lineup, --gallery, --showcase and --screen";

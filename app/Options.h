@@ -59,6 +59,8 @@ struct Options {
   bool reportJson = false;
   std::string record;
   std::string replay;
+  // Every frame checked against the match's invariants; the first broken one ends the run.
+  bool check = false;
   // No data folder: the saved data stays in memory (benchmarks; no command line gives it).
   bool savedDataInMemory = false;
 };

@@ -28,7 +28,7 @@ const std::array<RigBone, 28> kRigBones = std::to_array<RigBone>({
     {rig::kSpine2, rig::kSpine1, Vec3{0.0f, kSpine2Offset, 0.0f}, Vec3{0.0f, kSpine3Offset, 0.0f}, kChestRadius},
     {rig::kSpine3, rig::kSpine2, Vec3{0.0f, kSpine3Offset, 0.0f}, Vec3{0.0f, kNeckOffset, 0.0f}, kChestRadius},
     {rig::kNeck, rig::kSpine3, Vec3{0.0f, kNeckOffset, 0.0f}, Vec3{0.0f, kNeckLength, 0.0f}, 0.055f},
-    {rig::kHead, rig::kNeck, Vec3{0.0f, kNeckLength, 0.0f}, Vec3{0.0f, kHeadLength, 0.0f}, 0.11f},
+    {rig::kHead, rig::kNeck, Vec3{0.0f, kNeckLength, 0.0f}, Vec3{0.0f, kHeadLength, 0.0f}, kHeadRadius},
     {rig::kLeftArm, rig::kSpine3, Vec3{-kClavicleInset, kClavicleHeight, 0.0f}, Vec3{-kClavicleLength, 0.0f, 0.0f}, 0.05f},
     {rig::kLUpperArm, rig::kLeftArm, Vec3{-kClavicleLength, 0.0f, 0.0f}, Vec3{0.0f, -kUpperArmLength, 0.0f}, kLimbRadius},
     {rig::kLForearm, rig::kLUpperArm, Vec3{0.0f, -kUpperArmLength, 0.0f}, Vec3{0.0f, -kForearmLength, 0.0f}, kLimbRadius * 0.85f},

@@ -73,6 +73,7 @@ inline constexpr float kSpine3Offset = 0.10f;
 inline constexpr float kNeckOffset = 0.12f;      // spine3 to the base of the neck
 inline constexpr float kNeckLength = 0.09f;      // neck to the head joint
 inline constexpr float kHeadLength = 0.19f;      // head joint to the crown
+inline constexpr float kHeadRadius = 0.11f;      // thickness of the head
 inline constexpr float kClavicleHeight = 0.08f;  // spine3 to the clavicle root
 inline constexpr float kClavicleInset = 0.03f;
 inline constexpr float kClavicleLength = 0.17f;  // clavicle root to the shoulder joint

@@ -47,6 +47,10 @@ void addBody(eng::Object& o, game::Player& player) {
   follower->high = {o.findDeep(rig::kHead), nullptr};
   follower->follow();
   player.colliderHolder = capsule;
+  // The head's segment runs up its bone from the joint to the crown.
+  player.headBone = o.findDeep(rig::kHead);
+  player.headCentre = {0.0f, rigsize::kHeadLength * 0.5f, 0.0f};
+  player.headRadius = rigsize::kHeadRadius;
 
   eng::Object* trigger = o.scene().createObject("Trigger", &o);
   auto* sphere = trigger->addComponent<eng::SphereCollider>();

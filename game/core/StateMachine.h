@@ -6,6 +6,15 @@
 
 namespace game {
 
+// Told of every change of a machine's current state (checks and logs that watch a machine
+// without being part of it). `from` is null on a first entry, `to` when the machine is left.
+template <typename T>
+class StateTransitionObserver {
+ public:
+  virtual ~StateTransitionObserver() = default;
+  virtual void onTransition(const State<T>* from, const State<T>* to) = 0;
+};
+
 template <typename T>
 class StateMachine {
  public:
@@ -21,6 +30,9 @@ class StateMachine {
   void setCurrentState(State<T>* s) { currentState_ = s; }
   void setGlobalState(State<T>* s) { globalState_ = s; }
   void setPreState(State<T>* s) { preState_ = s; }
+  // One observer at a time (not owned; clear it before it goes).
+  void setObserver(StateTransitionObserver<T>* o) { observer_ = o; }
+  StateTransitionObserver<T>* observer() const { return observer_; }
 
   // First entry: the state that was current before gets no exit.
   void initState(State<T>* s) {
@@ -29,6 +41,7 @@ class StateMachine {
       return;
     }
     currentState_ = s;
+    if (observer_) observer_->onTransition(nullptr, s);
     s->enter(*owner_);
     preState_ = nullptr;
     timeInState_ = 0.0f;
@@ -43,6 +56,7 @@ class StateMachine {
     preState_ = currentState_;
     if (preState_) preState_->exit(*owner_);
     currentState_ = s;
+    if (observer_) observer_->onTransition(preState_, s);
     s->enter(*owner_);
     timeInState_ = 0.0f;
   }
@@ -52,6 +66,7 @@ class StateMachine {
     preState_ = currentState_;
     if (preState_) preState_->exit(*owner_);
     currentState_ = nullptr;
+    if (observer_) observer_->onTransition(preState_, nullptr);
   }
 
   void revertToPreState() { changeState(preState_); }
@@ -80,6 +95,7 @@ class StateMachine {
   State<T>* currentState_ = nullptr;
   State<T>* preState_ = nullptr;
   State<T>* globalState_ = nullptr;
+  StateTransitionObserver<T>* observer_ = nullptr;
   float timeInState_ = 0.0f;
 };
 

@@ -78,6 +78,11 @@ class Player : public eng::Component {
   eng::Quat originRotation{1.0f, 0.0f, 0.0f, 0.0f};
   Player* originTarget = nullptr;
   eng::SkinnedRenderer* skinRender = nullptr;
+  // The head, which the cameras keep out of: a ball of headRadius round headCentre in the
+  // frame of headBone (authored by the player template; null: no head).
+  eng::Object* headBone = nullptr;
+  eng::Vec3 headCentre{0.0f};
+  float headRadius = 0.0f;
   // Number sheets: [0] worn on the user's team, [1] on the computer's.
   std::array<std::shared_ptr<eng::Texture>, 2> clothNumTextures{};
   std::vector<std::shared_ptr<eng::Texture>> skinTextures;
@@ -175,6 +180,8 @@ class Player : public eng::Component {
                   const std::array<float, ReceiveAnimTable::RECEIVE_COUNT>& flyTimes);
   eng::Vec3 getNextPathPoint() const;
   float getPosZ() const;
+  // The middle of the head in the world (none without a head bone).
+  std::optional<eng::Vec3> headPosition() const;
 
   // (direction.x * speed, 0, direction.y * speed).
   eng::Vec3 velocity() const { return {direction.x * speed, 0.0f, direction.y * speed}; }

@@ -99,6 +99,11 @@ eng::Vec3 Player::getNextPathPoint() const {
 
 float Player::getPosZ() const { return transform().position().z; }
 
+std::optional<eng::Vec3> Player::headPosition() const {
+  if (!headBone) return std::nullopt;
+  return headBone->transform().transformPoint(headCentre);
+}
+
 bool Player::canReceive(const std::array<eng::Vec3, ReceiveAnimTable::RECEIVE_COUNT>& points,
                         const std::array<float, ReceiveAnimTable::RECEIVE_COUNT>& flyTimes) {
   using namespace ReceiveAnimTable;

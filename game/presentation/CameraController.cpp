@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "game/control/SteeringTilt.h"
 #include "game/match/Stadium.h"
@@ -206,7 +207,39 @@ void CameraController::stopShake() {
 }
 
 void CameraController::onLateUpdate(float deltaTime) {
-  if (!isUpdate || !isRegisteredInstance()) return;
+  if (!isRegisteredInstance()) return;
+  if (isUpdate) follow(deltaTime);
+  keepLensesOutOfHeads();
+}
+
+void CameraController::keepLensesOutOfHeads() {
+  if (eng::Object* lens = childCamera.get(); lens && lens->activeInHierarchy()) keepOutOfHeads(*lens);
+  if (eng::Object* end = ojEndCamera.get(); end && end->activeInHierarchy())
+    if (eng::Camera* lens = end->getComponentInChildren<eng::Camera>()) keepOutOfHeads(lens->object());
+}
+
+void CameraController::keepOutOfHeads(eng::Object& lens) {
+  const Stadium* s = Stadium::instance;
+  if (!s) return;
+  const eng::Camera* camera = lens.getComponent<eng::Camera>();
+  const float nearPlane = camera ? camera->nearClip : 0.0f;
+  for (const Team* team : {s->blueTeam, s->redTeam}) {
+    if (!team) continue;
+    for (const Player* p : team->players) {
+      if (!p || !p->object().activeInHierarchy()) continue;
+      const std::optional<eng::Vec3> head = p->headPosition();
+      if (!head) continue;
+      const float clearance = p->headRadius + nearPlane;
+      const eng::Vec3 away = lens.transform().position() - *head;
+      const float distance = glm::length(away);
+      if (distance >= clearance) continue;
+      const eng::Vec3 out = distance > 1e-4f ? away / distance : eng::Vec3{0.0f, 1.0f, 0.0f};
+      lens.transform().setPosition(*head + out * clearance);
+    }
+  }
+}
+
+void CameraController::follow(float deltaTime) {
   Player* followed = target.get();
   if (!followed || !rig.get() || !childCamera.get()) return;
   switch (state) {

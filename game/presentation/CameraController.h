@@ -161,6 +161,12 @@ class CameraController : public MonoInstance<CameraController>, public CameraHoo
   void moveChildCamera(float deltaTime);
   void followBall(float deltaTime);
   void lookBall(float deltaTime);
+  void follow(float deltaTime);
+  // No lens comes nearer a player's head than its near plane (the head would be cut open
+  // or filmed from inside): the end shots fly canned paths past whoever stands there, and a
+  // player can run into the trailing camera. A lens too near is moved straight out.
+  void keepLensesOutOfHeads();
+  void keepOutOfHeads(eng::Object& lens);
   void enterFullView();
   void stopShake();
   float stateTime() const;
