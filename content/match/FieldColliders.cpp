@@ -55,12 +55,15 @@ eng::Object* buildFieldColliders(eng::Scene& scene) {
     goal->addComponent<game::Goalposts>()->postion = {0.0f, 0.0f, z};
   }
 
-  // The walls round the field keep a loose ball in the stadium.
-  const float wallX = stadium::kWallX, wallZ = stadium::kWallZ, h = stadium::kWallHeight * 4.0f;
-  box(scene, *root, "WallLeft", MyLayer::BOUNDRY, {-wallX - 0.5f, h * 0.5f, 0.0f}, {1.0f, h, 2.0f * wallZ + 2.0f});
-  box(scene, *root, "WallRight", MyLayer::BOUNDRY, {wallX + 0.5f, h * 0.5f, 0.0f}, {1.0f, h, 2.0f * wallZ + 2.0f});
-  box(scene, *root, "WallBack", MyLayer::BOUNDRY, {0.0f, h * 0.5f, -wallZ - 0.5f}, {2.0f * wallX + 2.0f, h, 1.0f});
-  box(scene, *root, "WallForward", MyLayer::BOUNDRY, {0.0f, h * 0.5f, wallZ + 0.5f}, {2.0f * wallX + 2.0f, h, 1.0f});
+  // The walls round the field keep a loose ball in the stadium. They reach down into the
+  // ground: a ball driven into the foot of a wall standing on the ground would be pushed
+  // out of it downwards, under the field, and slip away beneath it.
+  const float wallX = stadium::kWallX, wallZ = stadium::kWallZ, top = stadium::kWallHeight * 4.0f;
+  const float foot = -fieldcolliders::kWallFootDepth, h = top - foot, y = (top + foot) * 0.5f;
+  box(scene, *root, "WallLeft", MyLayer::BOUNDRY, {-wallX - 0.5f, y, 0.0f}, {1.0f, h, 2.0f * wallZ + 2.0f});
+  box(scene, *root, "WallRight", MyLayer::BOUNDRY, {wallX + 0.5f, y, 0.0f}, {1.0f, h, 2.0f * wallZ + 2.0f});
+  box(scene, *root, "WallBack", MyLayer::BOUNDRY, {0.0f, y, -wallZ - 0.5f}, {2.0f * wallX + 2.0f, h, 1.0f});
+  box(scene, *root, "WallForward", MyLayer::BOUNDRY, {0.0f, y, wallZ + 0.5f}, {2.0f * wallX + 2.0f, h, 1.0f});
   return root;
 }
 

@@ -12,6 +12,7 @@ namespace content {
 namespace fieldcolliders {
 inline constexpr float kPostThickness = 0.15f;
 inline constexpr float kGoalDepth = 0.2f;  // the goal trigger, along z
+inline constexpr float kWallFootDepth = 2.0f;  // how far the walls reach below the ground
 }  // namespace fieldcolliders
 
 // Everything under a new root "FieldColliders", which it returns.

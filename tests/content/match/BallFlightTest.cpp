@@ -1,6 +1,8 @@
 // The ball on the match field: the events that end a play without a player (on the ground,
 // out of the field, through the posts), at most one a play, and the ray that keeps a fast
 // ball from passing through the posts.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
@@ -144,6 +146,32 @@ TEST_F(BallFlight, ResetHidesTheBallAtItsSpotWithEveryFlagCleared) {
   EXPECT_FLOAT_EQ(ball->tail2->startWidth, BallState::TAIL_WIDTH_OPPONENT_PASS);
   ball->setTail(false);
   EXPECT_FLOAT_EQ(ball->tail1->time, BallState::TAIL_TIME_USER_PASS);
+}
+
+TEST_F(BallFlight, ABallDrivenIntoTheFootOfAWallStaysAboveTheGroundAndInsideTheWalls) {
+  play(GameStep::NORMAL, OffensiveType::PASS);
+  // Falling steeply and fast, so that it meets the wall a hand's breadth above the ground.
+  struct Shot {
+    Vec3 at, velocity;
+  };
+  const Shot shots[] = {
+      {{-1.0f, 1.64f, 58.54f}, {-0.15f, -12.4f, 17.5f}},   // the forward end wall
+      {{1.0f, 1.64f, -58.54f}, {0.15f, -12.4f, -17.5f}},   // the back end wall
+      {{28.54f, 1.64f, 3.0f}, {17.5f, -12.4f, 0.15f}},     // a side wall
+      {{-28.54f, 1.64f, -3.0f}, {-17.5f, -12.4f, 0.15f}},  // the other
+  };
+  for (const Shot& shot : shots) {
+    launch(shot.at, shot.velocity);
+    float lowest = shot.at.y, farthest = 0.0f;
+    for (int frame = 0; frame < 90; ++frame) {
+      harness.step();
+      const Vec3 p = ball->body()->position();
+      lowest = std::min(lowest, p.y);
+      farthest = std::max({farthest, std::abs(p.x) - 30.5f, std::abs(p.z) - 60.5f});
+    }
+    EXPECT_GT(lowest, -0.05f) << shot.at.x << ", " << shot.at.z;
+    EXPECT_LT(farthest, 0.1f) << shot.at.x << ", " << shot.at.z;
+  }
 }
 
 }  // namespace
