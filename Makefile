@@ -1,7 +1,7 @@
 # Thin wrapper over the CMake presets. `make run` plays, `make test` tests.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build demo bench asan soak fuzz deps clean web serve-web test-web deps-web
+.PHONY: run test build demo bench asan soak monkey fuzz deps clean web serve-web test-web deps-web
 
 deps:
 	@bash scripts/install-deps
@@ -45,12 +45,38 @@ asan: deps build/asan/build.ninja
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-# The kill test at length: a child saving in a loop is killed SOAK_KILLS times at random
-# instants (the suite does a few hundred), under the sanitizers.
+# Many headless matches with the match checks on (scripts/soak.sh): SOAK_MATCHES of them
+# (default 2000, about ten minutes on this machine's cores), SOAK_JOBS at a time (default
+# one a core), from SOAK_SEED on (default drawn). Then the save-file kill tests at length
+# under the sanitizers: a child saving in a loop killed SOAK_KILLS times at random instants
+# (the suite does a few hundred), and a championship match killed SOAK_MATCH_KILLS times in
+# its end-of-down and game-over saves, with the full disk and the read-only folder during a
+# match. SANITIZE=1 plays the matches under the sanitizers too.
+SOAK_MATCHES ?= 2000
+SOAK_JOBS ?= $(shell nproc)
+SOAK_SEED ?=
 SOAK_KILLS ?= 10000
-soak: deps build/asan/build.ninja
-	cmake --build --preset asan -j $(JOBS) --target test_game_progress
+SOAK_MATCH_KILLS ?= 300
+SANITIZE ?=
+SOAK_PRESET = $(if $(SANITIZE),asan,release)
+soak: deps build/asan/build.ninja build/$(SOAK_PRESET)/build.ninja
+	cmake --build --preset $(SOAK_PRESET) -j $(JOBS) --target sixman
+	scripts/soak.sh build/$(SOAK_PRESET)/sixman $(SOAK_MATCHES) $(SOAK_JOBS) build/soak/matches $(SOAK_SEED)
+	cmake --build --preset asan -j $(JOBS) --target test_game_progress test_app_soak
 	SIXMAN_KILL_COUNT=$(SOAK_KILLS) ./build/asan/tests/test_game_progress --gtest_filter='KillTest.*'
+	SIXMAN_MATCH_KILL_COUNT=$(SOAK_MATCH_KILLS) ./build/asan/tests/test_app_soak --gtest_filter='MatchSaves*'
+
+# The whole game from the menus under random input (scripts/monkey.sh): MONKEY_RUNS runs
+# (default 200) of MONKEY_MINUTES minutes of game time each (default 3), MONKEY_JOBS at a
+# time, each on a career of its own, with the match checks on. SANITIZE=1: under the
+# sanitizers.
+MONKEY_RUNS ?= 200
+MONKEY_MINUTES ?= 3
+MONKEY_JOBS ?= $(shell nproc)
+MONKEY_SEED ?=
+monkey: deps build/$(SOAK_PRESET)/build.ninja
+	cmake --build --preset $(SOAK_PRESET) -j $(JOBS) --target sixman
+	scripts/monkey.sh build/$(SOAK_PRESET)/sixman $(MONKEY_RUNS) $(MONKEY_MINUTES) $(MONKEY_JOBS) build/soak/monkey $(MONKEY_SEED)
 
 # The save-file parser under libFuzzer: the fuzz preset builds it with clang. New inputs go to
 # build/fuzz/corpus; the committed seeds in tests/fuzz/corpus (hand-written ones at the top, the

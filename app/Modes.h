@@ -15,6 +15,8 @@ int runSeason(const Options& options);
 int runStats(const Options& options);
 // One match, printed play by play (or as JSON).
 int runHeadlessMatch(const Options& options);
+// The whole game from the menus under random input, for crashes and stuck screens.
+int runHeadlessMonkey(const Options& options);
 // The desktop game (window, screenshot or clip viewer); fails with a message when no window
 // can be opened.
 int runDesktop(const Options& options);

@@ -74,9 +74,13 @@ std::string usageText() {
          "  --record FILE       write the seed, the options, the saved data and every frame's\n"
          "                      input of the match to FILE\n"
          "  --replay FILE       play a recorded match again (nothing is saved)\n"
-         "  --check             with --match: check every frame of the match (positions,\n"
-         "                      score, ball holder, play length, state changes, cameras);\n"
-         "                      the first broken check ends the run with status 1\n"
+         "  --check             with --match or --monkey: check every frame of a match\n"
+         "                      (positions, score, ball holder, play length, state changes,\n"
+         "                      cameras); the first broken check ends the run with status 1\n"
+         "  --monkey            with --headless: the whole game from the menus under random\n"
+         "                      touches, drags, flicks, keys, pad buttons, tilt, focus changes\n"
+         "                      and resizes for --frames N (default three minutes of game\n"
+         "                      time); status 1 on a stuck screen or a broken check\n"
          "  --frames N          with --match: leave the match after N frames, as a player does\n"
          "                      (pause, then the menu)\n"
          "  --play              with --match in the window: the person at the keys plays the\n"
@@ -208,6 +212,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         else
           (a == "--record" ? o.record : o.replay) = *v;
       }
+    } else if (a == "--monkey") {
+      o.monkey = true;
     } else if (a == "--check") {
       o.check = true;
     } else if (a == "--play") {
@@ -254,9 +260,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   if (r.error.empty() && o.stats && o.season) r.error = "--stats and --season do not go together";
   if (r.error.empty() && o.team && !o.season && !o.match) r.error = "--team needs --season or --match";
   const bool matchOnly = o.opponent || o.minutesGiven || o.modeGiven || o.aiVsAi || o.reportJson || !o.record.empty() || o.tutorial ||
-                         !o.replay.empty() || o.check;
+                         !o.replay.empty();
   if (r.error.empty() && matchOnly && !o.match)
-    r.error = "--opponent, --minutes, --mode, --ai-vs-ai, --report, --record, --replay, --tutorial and --check go with --match";
+    r.error = "--opponent, --minutes, --mode, --ai-vs-ai, --report, --record, --replay and --tutorial go with --match";
+  if (r.error.empty() && o.check && !o.match && !o.monkey) r.error = "--check goes with --match or --monkey";
+  if (r.error.empty() && o.monkey && !o.headless) r.error = "--monkey needs --headless";
+  if (r.error.empty() && o.monkey && (o.match || o.season || o.stats || o.team || o.screen || o.viewer || o.showcase ||
+                                      !o.lineUp.empty() || !o.gallery.empty() || !o.screenshot.empty()))
+    r.error = "--monkey plays the whole game by itself: it goes with --seed, --frames, --data-dir, --size and --check only";
   if (r.error.empty() && o.match &&
       (o.season || o.stats || o.viewer || !o.lineUp.empty() || !o.gallery.empty() || o.showcase || o.screen))
     r.error = "--match goes without --season, --stats, --viewer, --lineup, --gallery, --showcase and --screen";

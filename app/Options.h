@@ -59,6 +59,9 @@ struct Options {
   bool reportJson = false;
   std::string record;
   std::string replay;
+  // --- the monkey: the whole game under random input ---
+  bool monkey = false;
+
   // Every frame checked against the match's invariants; the first broken one ends the run.
   bool check = false;
   // No data folder: the saved data stays in memory (benchmarks; no command line gives it).

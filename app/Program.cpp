@@ -20,6 +20,7 @@ int runProgram(const std::vector<std::string>& args) {
   if (o.headless && o.season) return runSeason(o);
   if (o.headless && o.stats) return runStats(o);
   if (o.headless && o.match) return runHeadlessMatch(o);
+  if (o.headless && o.monkey) return runHeadlessMonkey(o);
   if (o.headless) return runHeadlessDemo(o);
   return runDesktop(o);
 }

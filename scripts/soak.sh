@@ -11,6 +11,7 @@
 # game over; its career and recording are then removed. A failed one keeps both under
 # OUTDIR/failed/.
 set -u
+. "$(dirname "$0")/lib/runs.sh"
 
 if [ "${1:-}" = "--one" ]; then
   # One match: --one PROGRAM OUTDIR FIRST_SEED I
@@ -37,10 +38,8 @@ if [ "${1:-}" = "--one" ]; then
     echo "pass $i $seed ${plays:-0} ${frames:-0}"
     rm -rf "$dir"
   else
-    mkdir -p "$out/failed"
-    mv "$dir" "$out/failed/$i"
-    why=$(grep -v '^\[info\]' "$out/failed/$i/stderr.txt" | grep -m1 -v '^$')
-    [ -n "$why" ] || why="exit status $status, the match did not reach its game over"
+    why=$(keep_failed "$out" "$i" "$dir" "$status")
+    [ $status -ne 0 ] || why="the match did not reach its game over"
     echo "fail $i $seed $out/failed/$i/match.rec ${why}"
   fi
   exit 0

@@ -50,6 +50,10 @@ void GameDataProgressStore::store(const MatchProgress& p) {
   GameData::opponentPassYards = p.opponentPassYards;
   GameData::opponent1stCount = p.opponent1stCount;
   GameData::opponentPerfectCount = p.opponentPerfectCount;
+  // On disk at once: a match whose app is killed, crashes or loses its power resumes from
+  // its last end of down instead of being lost with the memory.
+  GameData::saveProgress();
+  GameData::saveData();
 }
 
 GameDataProgressStore& GameDataProgressStore::shared() {

@@ -1,6 +1,6 @@
 #pragma once
 // The match in progress kept in the saved data: the record is copied into and out of the
-// saved-data holder, which writes it to the file at its fixed save moments.
+// saved-data holder, and each one stored is written to the file at once.
 #include "game/match/MatchProgressStore.h"
 
 namespace game {

@@ -46,6 +46,9 @@ TEST(OptionsTest, RefusesWhatItCannotHonour) {
       {{"--size", "100x100"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "x720"}, "--size needs WIDTHxHEIGHT"},
       {{"--play"}, "--play needs --lineup"},
+      {{"--headless", "--check"}, "--check goes with --match or --monkey"},
+      {{"--monkey"}, "--monkey needs --headless"},
+      {{"--headless", "--monkey", "--match"}, "--monkey plays the whole game by itself"},
   };
   for (const RefusedCase& c : cases) {
     const ParseResult r = parseOptions(c.args);

@@ -5,6 +5,7 @@
 #include "content/camera/LensFit.h"
 #include "engine/animation/Animation.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
 #include "tests/content/camera/MatchCameraFixture.h"
 
 namespace testing_camera {
@@ -308,6 +309,43 @@ TEST_F(MatchCamera, EachEndShotFliesItsClipInItsFrameInsteadOfTheMatchRig) {
   for (int type : {-1, game::END_CAMERA_TYPE_COUNT}) camera->openEndCamera(type, runner->transform());
   EXPECT_TRUE(camera->rig->activeInHierarchy());
   EXPECT_FALSE(end.activeInHierarchy());
+}
+
+TEST_F(MatchCamera, NeitherLensGoesIntoAPlayersHeadWhereverItsShotWouldTakeIt) {
+  // A bystander whose head stands where the lens is about to be: the end shot's path, or
+  // the trailing camera's spot.
+  game::Player* bystander = harness.scene().createObject("Bystander")->addComponent<game::Player>();
+  bystander->team = blue;
+  blue->players[0] = runner;
+  blue->players[1] = bystander;
+  eng::Object* head = harness.scene().createObject("head", &bystander->object());
+  bystander->headBone = head;
+  bystander->headCentre = {0.0f, 0.1f, 0.0f};
+  bystander->headRadius = 0.12f;
+  const auto clearance = [&](eng::Object& lens) {
+    return glm::distance(lens.transform().position(), *bystander->headPosition()) - bystander->headRadius -
+           lens.getComponent<eng::Camera>()->nearClip;
+  };
+  const auto headAt = [&](const Vec3& p) {
+    bystander->transform().setPosition(p - Vec3(0.0f, 1.66f, 0.0f));
+    head->transform().setPosition(p - Vec3(0.0f, 0.1f, 0.0f));
+  };
+  run(0.0f, 0.0f);
+  seconds(0.5f);
+  eng::Object& lens = *camera->childCamera.get();
+  headAt(lens.transform().position());
+  harness.step();
+  EXPECT_GE(clearance(lens), -1e-3f);
+
+  camera->openEndCamera(EndCameraType::TACKLE_RIGHT, runner->transform());
+  harness.step();
+  eng::Object& endLens = *camera->ojEndCamera->findDeep(content::cameraclips::kEndCameraView);
+  for (int frame = 0; frame < 30; ++frame) {
+    // The head goes where the shot is flying next.
+    headAt(endLens.transform().position());
+    harness.step();
+    EXPECT_GE(clearance(endLens), -1e-3f) << frame;
+  }
 }
 
 TEST(EndCameraFlights, StayWellClearOfThePlayersHeadAboveTheGroundAndLookAtHim) {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "game/match/GameDataProgressStore.h"
 #include "game/progress/DataFolder.h"
@@ -16,6 +17,17 @@ constexpr float YD = 0.9144f;
 
 class MatchProgressTest : public MatchFixture {
  protected:
+  // The saved data in a fresh folder of its own, the match controller saving into it.
+  std::filesystem::path savedDataIn(const std::string& name) {
+    const auto folder = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    DataFolder::useFolder(folder.string());
+    GameData::reset();
+    GameData::init();
+    stadium->progressStore = &GameDataProgressStore::shared();
+    return folder;
+  }
   // A match in quarter 2 whose clock has just run out, in the middle of an interception.
   void playSomeMatch() {
     stadium->clock->startQuarter();
@@ -74,13 +86,7 @@ class MatchProgressTest : public MatchFixture {
 };
 
 TEST_F(MatchProgressTest, SurvivesTheSaveFileAndARestartOfTheProgram) {
-  const auto folder = std::filesystem::temp_directory_path() / ("sixman_rules_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  DataFolder::useFolder(folder.string());
-  GameData::reset();
-  GameData::init();
-  stadium->progressStore = &GameDataProgressStore::shared();
+  const auto folder = savedDataIn("sixman_rules");
   GameData::guessCoinResult = true;  // the coin toss is not the match controller's to forget
 
   playSomeMatch();
@@ -105,6 +111,22 @@ TEST_F(MatchProgressTest, SurvivesTheSaveFileAndARestartOfTheProgram) {
   EXPECT_FALSE(GameData::hasSavedProgress);
   EXPECT_EQ(GameData::userScore, 13);  // only the flag goes
 
+  PreferenceStore::unload();
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(MatchProgressTest, EachSaveOfTheMatchIsOnDiskAtOnce) {
+  const auto folder = savedDataIn("sixman_rules_now");
+  playSomeMatch();
+  stadium->saveProgress(false);
+  // The process dies here: nothing else is written.
+  PreferenceStore::unload();
+  GameData::reset();
+  GameData::init();
+  forgetTheMatch();
+  ASSERT_TRUE(GameData::hasSavedProgress);
+  stadium->readProgress();
+  expectTheMatchBack();
   PreferenceStore::unload();
   std::filesystem::remove_all(folder);
 }
