@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,7 @@ class Monkey {
       input_.setTargets(onward_, away_);
       engine_->frame();
       countMatch();
+      noteScreen();
       if (invariants_ && !invariants_->check(frame)) return "a match check broke at " + invariants_->failure();
       pressableButtons(engine_->scenes().activeScene(), onward_, away_);
       if (acceptsInput(!onward_.empty() || !away_.empty())) lastAccepting = frame;
@@ -130,6 +132,8 @@ class Monkey {
   }
 
   const MonkeyRun& run() const { return run_; }
+  // Every screen that came up: the menus' by name, the match's by number.
+  const std::set<std::string>& screens() const { return screens_; }
   const MonkeyInput& input() const { return input_; }
 
  private:
@@ -149,6 +153,15 @@ class Monkey {
     } else {
       run_.plays += plays_;
       plays_ = 0;
+    }
+  }
+
+  void noteScreen() {
+    if (game::Stadium::instance) {
+      const game::MatchScreen m = game::MatchHooks::matchScreens().currentScreen();
+      if (m != game::MatchScreen::NONE) screens_.insert("match screen " + std::to_string(static_cast<int>(m)));
+    } else if (const game::UIController* ui = game::UIController::instance; ui && ui->currentUI.get()) {
+      screens_.insert(ui->currentUI->object().name());
     }
   }
 
@@ -175,6 +188,7 @@ class Monkey {
   bool inMatch_ = false;
   bool sawGameOver_ = false;
   std::size_t plays_ = 0;
+  std::set<std::string> screens_;
 };
 
 }  // namespace
@@ -204,6 +218,9 @@ int runHeadlessMonkey(const Options& o) {
       static_cast<unsigned long long>(in.count(A::PadButton)), static_cast<unsigned long long>(in.count(A::Tilt)),
       static_cast<unsigned long long>(in.count(A::FocusLoss)), static_cast<unsigned long long>(in.count(A::AppPause)),
       static_cast<unsigned long long>(in.count(A::BackKeySpam)), static_cast<unsigned long long>(in.count(A::Resize)));
+  std::string seen;
+  for (const std::string& name : monkey->screens()) seen += (seen.empty() ? "" : ", ") + name;
+  std::printf("monkey: %zu screens: %s\n", monkey->screens().size(), seen.c_str());
   std::fflush(stdout);
   monkey.reset();
   if (fault.empty()) return 0;

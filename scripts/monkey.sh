@@ -20,6 +20,8 @@ if [ "${1:-}" = "--one" ]; then
   # "monkey: seed S, F frames, L launches, M matches (G to the game over), P plays, ..."
   numbers=$(sed -n 's/^monkey: seed [0-9]*, \([0-9]*\) frames, \([0-9]*\) launches, \([0-9]*\) matches (\([0-9]*\) to the game over), \([0-9]*\) plays.*/\1 \2 \3 \4 \5/p' <<<"$summary")
   acts=$(sed -n 's/^monkey: \([0-9]*\) acts.*/\1/p' "$dir/out.txt")
+  # The screens it reached, one a line, for the count of all the runs together.
+  sed -n 's/^monkey: [0-9]* screens: //p' "$dir/out.txt" | tr ',' '\n' | sed 's/^ //' >>"$out/screens.txt"
   if [ $status -eq 0 ] && [ -n "$numbers" ]; then
     echo "pass $i $seed $numbers ${acts:-0}"
     rm -rf "$dir"
@@ -54,5 +56,8 @@ awk -v elapsed="$elapsed" '
            passed + failed, passed, failed, frames, frames / 60 / 3600, launches, matches, overs, plays, acts, elapsed
     for (i = 1; i <= failed; i++) print "  failed: run, seed, reason:" line[i]
   }' "$out/results.txt"
+if [ -s "$out/screens.txt" ]; then
+  echo "monkey: $(sort -u "$out/screens.txt" | wc -l) screens reached: $(sort -u "$out/screens.txt" | paste -sd, | sed 's/,/, /g')"
+fi
 if grep -q '^fail' "$out/results.txt"; then exit 1; fi
 [ "$(grep -c '^pass' "$out/results.txt")" -eq "$runs" ]
