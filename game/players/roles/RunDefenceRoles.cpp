@@ -93,13 +93,13 @@ bool LBRunToPosRole::aimPoint(eng::Vec3& aim) const {
   const Team& offence = *team->opponent;
   const float behind = offence.attackSign();
   const eng::Vec3 z = deep->transform().position();
-  if (!isSideSlot(*player)) {
-    aim = {z.x + offsetX, z.y, z.z + behind * offsetZ};
-    return true;
-  }
-  const float goal = offence.stadium ? offence.getGoalLine() : z.z + behind * SIDE_DEPTH;
-  const float depth = z.z + behind * SIDE_DEPTH;
-  aim = {offsetX, 0.0f, behind > 0.0f ? std::min(depth, goal) : std::max(depth, goal)};
+  const bool side = isSideSlot(*player);
+  const float depth = z.z + behind * (side ? SIDE_DEPTH : offsetZ);
+  // Never past the goal line it defends: a deep man near it would send a linebacker off the
+  // field, through the end zone and into the wall.
+  const float goal = offence.stadium ? offence.getGoalLine() : depth;
+  const float aimZ = behind > 0.0f ? std::min(depth, goal) : std::max(depth, goal);
+  aim = side ? eng::Vec3{offsetX, 0.0f, aimZ} : eng::Vec3{z.x + offsetX, z.y, aimZ};
   return true;
 }
 

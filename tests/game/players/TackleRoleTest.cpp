@@ -354,6 +354,13 @@ TEST_F(TackleRoleTest, ADroppingLinebackerGoesBehindItsDeepManAwayFromTheOffence
     EXPECT_GE(role.offsetX, -3.0f);
     EXPECT_LE(role.offsetX, 3.0f);
   }
+  // With the deep man near the goal line the middle ones stop at it too, not in the wall.
+  place(blue->players[3], {2, 0, -40});
+  blue->players[2]->changeRole(RoleType::LB_RUN_TO_POS);
+  auto& middle = *static_cast<LBRunToPosRole*>(blue->players[2]->currentRole.get());
+  Vec3 aim{0.0f};
+  ASSERT_TRUE(middle.aimPoint(aim));
+  EXPECT_NEAR(glm::length(aim - Vec3{2 + middle.offsetX, 0, -45.72f}), 0.0f, 1e-3f);
   // The corner one's blocker only shadows it now.
   red->players[0]->target = blue->players[5];
   blue->players[5]->changeRole(RoleType::LB_RUN_TO_POS);
