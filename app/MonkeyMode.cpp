@@ -46,19 +46,26 @@ bool leavesOrStops(game::MatchButton b) {
          b == B::GAME_OVER_MENU;
 }
 
-// The buttons that would take a press now, those that move on and those that stop or leave:
-// the menus' and, in a match, the match screens'.
+// The buttons that would take a press now, those that move on and those that stop, leave or
+// turn aside: in the menus every button; in a match the match screens' buttons that move the
+// match on, the others (pause, leave, the store and the upgrades over the match) aside.
 void pressableButtons(const eng::Scene& scene, std::vector<eng::Rect>& onward, std::vector<eng::Rect>& away) {
   onward.clear();
   away.clear();
+  const bool inMatch = game::Stadium::instance != nullptr;
   for (const game::MyButton* b : scene.findComponents<game::MyButton>()) {
     if (!b->isActiveAndEnabled() || b->isIgnoreInput || b->state == game::ButtonState::Disable) continue;
-    if (const eng::ScreenPicture* p = b->picture(); p && p->isActiveAndEnabled()) onward.push_back(p->screenRect().normalized());
+    if (const eng::ScreenPicture* p = b->picture(); p && p->isActiveAndEnabled())
+      (inMatch ? away : onward).push_back(p->screenRect().normalized());
   }
-  if (!game::Stadium::instance) return;
+  if (!inMatch) return;
   for (int i = 0; i < game::MATCH_BUTTON_COUNT; ++i) {
     const auto b = static_cast<game::MatchButton>(i);
-    if (const auto r = game::MatchHooks::matchScreens().buttonRect(b)) (leavesOrStops(b) ? away : onward).push_back(r->normalized());
+    const auto r = game::MatchHooks::matchScreens().buttonRect(b);
+    if (!r || leavesOrStops(b)) continue;
+    const eng::Rect rect = r->normalized();
+    std::erase_if(away, [&rect](const eng::Rect& a) { return a == rect; });
+    onward.push_back(rect);
   }
 }
 
@@ -68,7 +75,8 @@ bool acceptsInput(bool anyButton) {
   if (game::MatchHooks::screens().isChanging() || game::MatchHooks::screens().sceneFadingTo()) return false;
   if (game::Stadium::instance) {
     const game::MatchScreensHook& screens = game::MatchHooks::matchScreens();
-    return screens.currentScreen() != game::MatchScreen::NONE && screens.isShowing(screens.currentScreen());
+    if (screens.currentScreen() != game::MatchScreen::NONE && screens.isShowing(screens.currentScreen())) return true;
+    // Else a screen of the menus' kind over the match (the store from the prepare screen).
   }
   const game::UIController* ui = game::UIController::instance;
   if (!ui || ui->isChangingUI || ui->isFadeToNextScene) return false;

@@ -14,6 +14,7 @@
 #include "game/match/Stadium.h"
 #include "game/match/states/StadiumStates.h"
 #include "game/players/Player.h"
+#include "game/presentation/CameraController.h"
 #include "game/team/Team.h"
 
 namespace game {
@@ -39,6 +40,12 @@ std::string text(const eng::Vec3& v) {
 std::string playerName(const Player& p) {
   return std::string(p.team && p.team->isUserTeam ? "user" : "computer") + " player " +
          std::to_string(p.indexInTeam);
+}
+
+bool isUnder(const eng::Object& o, const eng::Object& root) {
+  for (const eng::Object* p = &o; p; p = p->parentObject())
+    if (p == &root) return true;
+  return false;
 }
 
 template <typename S>
@@ -113,10 +120,14 @@ void MatchInvariants::checkBall(const Stadium& s) {
 }
 
 void MatchInvariants::checkCameras(const Stadium& s) {
+  const CameraController* match = CameraController::instance;
   for (const eng::Camera* c : eng::RenderRegistry::cameras()) {
     const eng::Vec3 at = c->transform().position();
     if (!finite(at) || !finite(c->transform().rotation()))
       return fail("camera " + c->object().name() + " has a position or rotation that is not a number");
+    // The ground and the heads are the match lenses' concern: a screen's own camera may film
+    // its model far from the field.
+    if (!match || !isUnder(c->object(), match->object())) continue;
     if (at.y < limits_.cameraBelowGround) return fail("camera " + c->object().name() + " is below the ground at " + text(at));
     for (const Team* team : {s.blueTeam, s.redTeam}) {
       if (!team) continue;

@@ -2,7 +2,8 @@
 // What must hold on every frame of a match, checked from outside it (soak and monkey runs,
 // and the tests that play whole matches): nothing not finite on a player, the ball or a
 // camera; the ball above the ground; players inside the stadium; scores that only grow; one
-// ball holder or a ball in the air during play; plays that end; and the match controller
+// ball holder or a ball in the air during play; plays that end; no match lens under the
+// ground or inside a head; and the match controller
 // taking only the state changes its match flow knows. The first broken rule is kept with
 // the frame it was seen on; later frames add nothing, so the report names where it began.
 #include <cstdint>
