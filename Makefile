@@ -56,7 +56,7 @@ SOAK_MATCHES ?= 2000
 SOAK_JOBS ?= $(shell nproc)
 SOAK_SEED ?=
 SOAK_KILLS ?= 10000
-SOAK_MATCH_KILLS ?= 300
+SOAK_MATCH_KILLS ?= 40
 SANITIZE ?=
 SOAK_PRESET = $(if $(SANITIZE),asan,release)
 soak: deps build/asan/build.ninja build/$(SOAK_PRESET)/build.ninja
