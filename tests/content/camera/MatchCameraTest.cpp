@@ -318,6 +318,11 @@ TEST_F(MatchCamera, NeitherLensGoesIntoAPlayersHeadWhereverItsShotWouldTakeIt) {
   bystander->team = blue;
   blue->players[0] = runner;
   blue->players[1] = bystander;
+  // The team does not own them here: it must not reach them once the scene tears them down.
+  struct Release {
+    game::Team* team;
+    ~Release() { team->players = {}; }
+  } release{blue};
   eng::Object* head = harness.scene().createObject("head", &bystander->object());
   bystander->headBone = head;
   bystander->headCentre = {0.0f, 0.1f, 0.0f};
