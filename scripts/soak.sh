@@ -6,8 +6,8 @@
 #
 # Match i (from 0) takes the seed FIRST_SEED + i (FIRST_SEED drawn when not given) and goes
 # round the kinds of match: the autopilot or the computer at the user's side (every other
-# match), quick or championship (every other pair), 3, 5 and 7 minutes, and every pairing of
-# the sixteen teams. A match passes when the program exits with 0 and the match reached its
+# match), quick or championship (every other pair), 3, 5 and 7 minutes (or the lengths
+# SOAK_LENGTHS names), and every pairing of the sixteen teams. A match passes when the program exits with 0 and the match reached its
 # game over; its career and recording are then removed. A failed one keeps both under
 # OUTDIR/failed/.
 set -u
@@ -21,8 +21,8 @@ if [ "${1:-}" = "--one" ]; then
   if [ $((i % 2)) -eq 1 ]; then args+=(--ai-vs-ai); fi
   mode=quick
   if [ $((i / 2 % 2)) -eq 1 ]; then mode=championship; fi
-  minutes=(3 5 7)
-  args+=(--mode "$mode" --minutes "${minutes[$((i / 4 % 3))]}")
+  read -r -a minutes <<<"${SOAK_LENGTHS:-3 5 7}"
+  args+=(--mode "$mode" --minutes "${minutes[$((i / 4 % ${#minutes[@]}))]}")
   team=$((i / 12 % 16))
   args+=(--team "$team")
   if [ "$mode" = quick ]; then args+=(--opponent $(((team + 1 + i / 192 % 15) % 16))); fi
