@@ -7,9 +7,9 @@
 # Match i (from 0) takes the seed FIRST_SEED + i (FIRST_SEED drawn when not given) and goes
 # round the kinds of match: the autopilot or the computer at the user's side (every other
 # match), quick or championship (every other pair), 3, 5 and 7 minutes (or the lengths
-# SOAK_LENGTHS names), and every pairing of the sixteen teams. A match passes when the program exits with 0 and the match reached its
-# game over; its career and recording are then removed. A failed one keeps both under
-# OUTDIR/failed/.
+# SOAK_LENGTHS names), and every pairing of the sixteen teams. A match passes when the
+# program exits with 0 and the match reached its game over; its career and recording are
+# then removed. A failed one keeps both under OUTDIR/failed/.
 set -u
 . "$(dirname "$0")/lib/runs.sh"
 
