@@ -6,16 +6,22 @@
 #include "game/players/roles/BlockRoles.h"
 #include "game/players/roles/CommandedRoles.h"
 #include "game/players/roles/DeadBallRoles.h"
+#include "game/players/roles/FakeReceiveRole.h"
 #include "game/players/roles/IdleRoles.h"
 #include "game/players/roles/KickRoles.h"
+#include "game/players/roles/ManMarkRole.h"
+#include "game/players/roles/PassingShowRole.h"
 #include "game/players/roles/PursueRole.h"
 #include "game/players/roles/QBRole.h"
+#include "game/players/roles/ReceiveRole.h"
 #include "game/players/roles/ResistRole.h"
 #include "game/players/roles/RunDefenceRoles.h"
+#include "game/players/roles/RunPosRole.h"
 #include "game/players/roles/SnapRoles.h"
 #include "game/players/roles/StandInRoles.h"
 #include "game/players/roles/TackleRole.h"
 #include "game/players/roles/TripRole.h"
+#include "game/players/roles/ZoneDefenseRole.h"
 
 namespace game {
 
@@ -54,6 +60,13 @@ std::unique_ptr<BaseRole> RoleFactory::buildRole(RoleType type) {
     case RoleType::PUSH: return std::make_unique<PushRole>();
     case RoleType::BE_PUSHED: return std::make_unique<BePushRole>();
     case RoleType::RESIST_EXTRA: return std::make_unique<ResistExtraRole>();
+    case RoleType::RUN_POSITION: return std::make_unique<RunPosRole>();
+    case RoleType::MAN_MARK: return std::make_unique<ManMarkRole>();
+    case RoleType::RECEIVE: return std::make_unique<ReceiveRole>();
+    case RoleType::FAKE_RECEIVE: return std::make_unique<FakeReceiveRole>();
+    case RoleType::ZONE_DEFENSE: return std::make_unique<ZoneDefenseRole>();
+    case RoleType::AFTER_RECEIVE_SLOW_FOLLOW: return std::make_unique<AfterReceivedSlowFollowRole>();
+    case RoleType::PASSING_SHOW: return std::make_unique<PassingShowRole>();
     default: break;
   }
   if (StandInRoles::covers(type)) return std::make_unique<StandInRole>();

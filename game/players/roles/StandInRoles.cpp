@@ -25,15 +25,7 @@ namespace game {
 
 namespace {
 
-constexpr std::array kStandIns{
-    RoleType::RUN_POSITION,               // route running
-    RoleType::MAN_MARK,                   // pass coverage
-    RoleType::RECEIVE,                    // catching
-    RoleType::FAKE_RECEIVE,               // catching
-    RoleType::ZONE_DEFENSE,               // pass coverage
-    RoleType::AFTER_RECEIVE_SLOW_FOLLOW,  // catching
-    RoleType::PASSING_SHOW,               // catching
-};
+constexpr std::array<RoleType, 0> kStandIns{};
 
 constexpr float kTurnRate = 10.0f;
 constexpr float kArrived = 0.4f;          // metres
@@ -101,7 +93,6 @@ bool StandInRole::isPlayLive() const {
 void StandInRole::update(float deltaTime) {
   if (!isPlayLive()) return stand();
   if (player->isHoldBall()) return carry(deltaTime);
-  if (type == RoleType::RECEIVE) return goForBall();
   if (!player->isOffensive()) return defend();
   support();
 }
@@ -187,26 +178,6 @@ void StandInRole::throwPass() {
   team.onPass();
   MessageDispatcher::broadcastMessage(&p, MessageSendTarget::ALL_PLAYERS, MessageType::MSG_PASS_BALL);
   p.changeRole(RoleType::WAIT);
-}
-
-void StandInRole::goForBall() {
-  eng::Rigidbody* ball = ballInFlight(*player);
-  if (!ball) return stand();  // caught by someone else, or dead
-  const eng::Vec3 hands = transform().position() + eng::Vec3{0.0f, CATCH_HEIGHT, 0.0f};
-  if (glm::length(ball->position() - hands) < CATCH_REACH) return catchBall();
-  runTowards(landingPoint(*ball), player->maxSpeed);
-}
-
-void StandInRole::catchBall() {
-  Player& p = *player;
-  swapBallWhenReceive();
-  p.setAsBallHolder();
-  MessageDispatcher::broadcastMessage(&p, MessageSendTarget::STADIUM, MessageType::MSG_RECEIVED_BALL);
-  MessageDispatcher::broadcastMessage(&p, MessageSendTarget::ALL_OPPONENTS, MessageType::MSG_RECEIVED_BALL);
-  MessageDispatcher::broadcastMessage(&p, MessageSendTarget::BOTH_TEAMS, MessageType::MSG_RECEIVED_BALL);
-  const Stadium* s = stadiumOf(p);
-  if (s && s->isEndDown()) return;
-  p.changeRole(p.carrierRole());
 }
 
 void StandInRole::defend() {

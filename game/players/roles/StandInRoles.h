@@ -1,10 +1,9 @@
 #pragma once
 // Role types whose own classes have not been written yet (the carrier, the passer, the
-// catchers, the tacklers, the blockers and the coverage). Until a type's class lands, a
+// tacklers and the blockers). Until a type's class lands, a
 // player given that role plays the down in the simplest way that still ends it:
 //  - holding the ball he runs for the end zone, stepping aside from the nearest defender
 //    (a passer first drops back and throws to a route runner);
-//  - sent for a pass or a kick he runs under the ball and catches it when it comes by;
 //  - on defence he chases the carrier and brings him down once he reaches him (the carrier
 //    falls through the trip role and ends the play), or runs under a ball in the air;
 //  - on offence without the ball he runs his route, or jogs along with the carrier.
@@ -22,8 +21,7 @@ namespace game {
 class StandInRole : public WaitRole {
  public:
   static constexpr float TACKLE_REACH = 1.0f;   // metres between the two
-  static constexpr float CATCH_HEIGHT = 1.2f;   // where the hands meet the ball
-  static constexpr float CATCH_REACH = 1.5f;    // from the hands to the ball
+  static constexpr float CATCH_HEIGHT = 1.2f;   // a ball in the air is met at this height
   static constexpr float PASS_RUSH_SPEED = 1.5f;
   static constexpr float DROP_BACK_SPEED = 1.5f;
 
@@ -35,8 +33,6 @@ class StandInRole : public WaitRole {
   bool isPlayLive() const;
   void carry(float deltaTime);
   void throwPass();
-  void goForBall();
-  void catchBall();
   void defend();
   void support();
   void runTowards(const eng::Vec3& point, float speed);

@@ -127,7 +127,10 @@ TEST(RoleCatalogue, EveryRoleTypeResolvesAndOnlyTheListedOnesStandIn) {
       RoleType::BLOCKED, RoleType::GET_RID_OF_RESIST, RoleType::BE_GOTTEN_RID_OF_RESIST, RoleType::FAKE_RESIST,
       RoleType::TE, RoleType::ATTACK, RoleType::PUSH, RoleType::BE_PUSHED, RoleType::RESIST_EXTRA,
       // the user's control
-      RoleType::USER};
+      RoleType::USER,
+      // the pass game
+      RoleType::RUN_POSITION, RoleType::MAN_MARK, RoleType::RECEIVE, RoleType::FAKE_RECEIVE, RoleType::ZONE_DEFENSE,
+      RoleType::AFTER_RECEIVE_SLOW_FOLLOW, RoleType::PASSING_SHOW};
   for (int i = 0; i < BaseRole::ROLE_COUNT; ++i) {
     const auto type = static_cast<RoleType>(i);
     std::unique_ptr<BaseRole> role = RoleFactory::buildRole(type);
