@@ -51,7 +51,7 @@ void resetProcessState() {
   RoleFactory::isInit = false;
   PlayerFactory::clear();
   TackleCounters::reset();
-  RouteCounters::reset();
+  RouteCounters::resetAll();
   MathHelper::canHit = false;
   StartUIConfig::startType = StartUIConfig::LAUNCH_START_TYPE;
   UIStoreSwiper::storeType = UIStoreSwiper::LAUNCH_STORE_TYPE;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Transform.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/core/Telegram.h"
 #include "game/players/PassingShowType.h"
 #include "game/players/Player.h"

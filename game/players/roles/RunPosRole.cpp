@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Transform.h"
-#include "game/core/MessageDispatcher.h"
+#include "game/match/MessageDispatcher.h"
 #include "game/core/Telegram.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/players/Player.h"
@@ -211,7 +211,7 @@ void RunPosSlowLeftRightState::enter(RunPosRole& role) {
   role.animationCtrl().blendWalk();
   Player& p = *role.player;
   if (!p.hasRunPosInRect) {
-    const Rect& r = role.curRunPosRect;
+    const eng::Rect& r = role.curRunPosRect;
     const float z = p.getPosZ();
     p.hasRunPosInRect = p.getAttackDireciton() == AttackDirection::FORWARD ? z >= r.y : z <= r.y + r.height;
   }

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/base/Math.h"
-#include "game/core/Rect.h"
+#include "engine/base/Rect.h"
 #include "game/core/Regulator.h"
 #include "game/core/State.h"
 #include "game/core/StateMachine.h"
@@ -97,7 +97,7 @@ class RunPosRole : public BaseRole {
   float maxPassDistance = 0.0f;
   bool isPreRunNotReceived = false;
   bool isPreGreen = false;
-  Rect curRunPosRect{-12.0f, 0.0f, 24.0f, 15.0f};
+  eng::Rect curRunPosRect{-12.0f, 0.0f, 24.0f, 15.0f};
   bool getTargetPosOk = false;
 
  private:

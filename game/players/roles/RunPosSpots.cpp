@@ -101,7 +101,7 @@ eng::Vec2 RunPosRole::calculateDirection() const {
 // ---------------------------------------------------------------- new spots
 
 RunPosRole::PosTypeFlags RunPosRole::getCurPosTypeFlags() const {
-  const Rect& r = curRunPosRect;
+  const eng::Rect& r = curRunPosRect;
   const eng::Vec3 at = transform().position();
   PosTypeFlags flags{};
   const bool upperHalf = r.y + r.height - at.z < r.height * 0.5f;
@@ -130,7 +130,7 @@ eng::Vec3 RunPosRole::getRandomDirectionBetweenTwo(const eng::Vec3& d1, const en
 }
 
 eng::Vec3 RunPosRole::spotTowardsEdge(bool towardsTop) {
-  const Rect& r = curRunPosRect;
+  const eng::Rect& r = curRunPosRect;
   const eng::Vec3 at = transform().position();
   const float a = towardsTop ? r.y + r.height - at.z : at.z - r.y;
   if (a < 0.0f) return failedSpot(getTargetPosOk, "angle error");
@@ -154,7 +154,7 @@ eng::Vec3 RunPosRole::spotTowardsEdge(bool towardsTop) {
 }
 
 eng::Vec3 RunPosRole::spotTowardsSide(bool towardsLeft) {
-  const Rect& r = curRunPosRect;
+  const eng::Rect& r = curRunPosRect;
   const eng::Vec3 at = transform().position();
   const float edge = towardsLeft ? r.x : r.x + r.width;
   const eng::Vec3 d1 = eng::safeNormalize(eng::Vec3{edge, 0.0f, r.y + r.height} - at);
@@ -187,7 +187,7 @@ eng::Vec3 RunPosRole::getRunPosPoint() {
                       RouteCounters::runToNotReceivedCount < RouteCounters::runPosCount - 1;
   if (!usable) {
     // Somewhere near the middle of the area.
-    const Rect& r = curRunPosRect;
+    const eng::Rect& r = curRunPosRect;
     const eng::Vec2 jitter = eng::Random::insideUnitCircle();
     spot = eng::Vec3{r.x + r.width * 0.5f + jitter.x, 0.0f, r.y + r.height * 0.5f + jitter.y};
   }

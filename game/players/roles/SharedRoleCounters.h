@@ -15,8 +15,9 @@ struct TackleCounters {
 };
 
 struct RouteCounters {
+  static constexpr int INITIAL_RUN_POS_COUNT = 3;
   // How many route runners the passing side has this play.
-  static inline int runPosCount = 3;
+  static inline int runPosCount = INITIAL_RUN_POS_COUNT;
   // Receivers open right now.
   static inline int greenFlagCount = 0;
   // Receivers heading for a point beyond the passer's range.
@@ -24,6 +25,11 @@ struct RouteCounters {
   static void reset() {
     greenFlagCount = 0;
     runToNotReceivedCount = 0;
+  }
+  // As a fresh process has them.
+  static void resetAll() {
+    runPosCount = INITIAL_RUN_POS_COUNT;
+    reset();
   }
 };
 

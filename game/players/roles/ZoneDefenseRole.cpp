@@ -83,7 +83,7 @@ float ZoneDefenseRole::passDefenceDepth() const {
                                           : offence->parameter.o_pass_QBMaxPassDistance;
   const float sign = offence->attackSign();
   const float depth = s->scrimmageLine + sign * MathHelper::yard2meter(range + DEPTH_MARGIN_YARDS);
-  const Rect& endZone = offence->getEndZone();
+  const eng::Rect& endZone = offence->getEndZone();
   const float middle = endZone.y + endZone.height * 0.5f;
   return sign > 0.0f ? std::min(depth, middle) : std::max(depth, middle);
 }
