@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/Telegram.h"
 #include "game/players/Player.h"
+#include "game/players/roles/PassingShowRole.h"
 #include "game/players/roles/PassRoleMotion.h"
 #include "game/presentation/AnimationController.h"
 #include "game/team/Team.h"
@@ -55,10 +56,7 @@ void ManMarkRole::onMessage(const Telegram& telegram) {
   BaseRole::onMessage(telegram);
   if (!isCurrent()) return;
   switch (telegram.message) {
-    case MessageType::MSG_TEAM_GO_TACKLE:
-      target() = player->getBallHolder();
-      player->changeRole(RoleType::AFTER_RECEIVE_SLOW_FOLLOW);
-      break;
+    case MessageType::MSG_TEAM_GO_TACKLE: AfterReceivedSlowFollowRole::closeInOnCatcher(*player); break;
     case MessageType::MSG_MID_FOLLOW_RUNPOS: stateMachine.changeState(ManMarkMidSpeedFollowState::getInstance()); break;
     case MessageType::MSG_TEAM_GO_RESIST: player->changeRole(RoleType::RESIST); break;
     default: break;
@@ -89,6 +87,16 @@ bool ManMarkRole::holdToReceiverPace() {
   if (!receiver) return false;
   if (groundDistance(receiver->transform().position(), transform().position()) >= slowDown_DistancFromTarget) return false;
   speed() = std::min(speed(), receiver->speed);
+  return true;
+}
+
+bool ManMarkRole::chase(float pace, float deltaTime) {
+  if (timeRegulator.isReady(deltaTime)) {
+    speed() = pace;
+    direction() = calculateDirection();
+  }
+  if (!holdToReceiverPace() || !isReceiverSideStepping()) return false;
+  stateMachine.changeState(ManMarkSlowFollowState::getInstance());
   return true;
 }
 
@@ -128,14 +136,7 @@ void ManMarkPursueState::enter(ManMarkRole& role) {
 }
 
 void ManMarkPursueState::update(ManMarkRole& role, float deltaTime) {
-  if (role.timeRegulator.isReady(deltaTime)) {
-    role.speed() = role.player->maxSpeed;
-    role.direction() = role.calculateDirection();
-  }
-  if (role.holdToReceiverPace() && role.isReceiverSideStepping()) {
-    role.stateMachine.changeState(ManMarkSlowFollowState::getInstance());
-    return;
-  }
+  if (role.chase(role.player->maxSpeed, deltaTime)) return;
   role.smoothFaceCurrentDirection(deltaTime * kTurnRate);
 }
 
@@ -161,14 +162,7 @@ void ManMarkMidSpeedFollowState::enter(ManMarkRole& role) {
 }
 
 void ManMarkMidSpeedFollowState::update(ManMarkRole& role, float deltaTime) {
-  if (role.timeRegulator.isReady(deltaTime)) {
-    role.speed() = role.player->midSpeed;
-    role.direction() = role.calculateDirection();
-  }
-  if (role.holdToReceiverPace() && role.isReceiverSideStepping()) {
-    role.stateMachine.changeState(ManMarkSlowFollowState::getInstance());
-    return;
-  }
+  if (role.chase(role.player->midSpeed, deltaTime)) return;
   if (role.timeCount.isReady(deltaTime)) {
     role.stateMachine.changeState(ManMarkPursueState::getInstance());
     return;

@@ -30,6 +30,9 @@ class ManMarkRole : public BaseRole {
   // Up close the marker never runs faster than his receiver; true when up close.
   bool holdToReceiverPace();
   bool isReceiverSideStepping() const;
+  // Re-aims at `pace` when the aim is due; true once a side-step up close has sent him
+  // to walking with the receiver.
+  bool chase(float pace, float deltaTime);
 
   StateMachine<ManMarkRole> stateMachine;
   Regulator timeRegulator{0.5f};

@@ -51,10 +51,7 @@ void PassingShowRole::onMessage(const Telegram& telegram) {
   BaseRole::onMessage(telegram);
   if (!isCurrent()) return;
   switch (telegram.message) {
-    case MessageType::MSG_TEAM_GO_TACKLE:
-      target() = player->getBallHolder();
-      player->changeRole(RoleType::AFTER_RECEIVE_SLOW_FOLLOW);
-      break;
+    case MessageType::MSG_TEAM_GO_TACKLE: AfterReceivedSlowFollowRole::closeInOnCatcher(*player); break;
     case MessageType::MSG_TEAM_GO_RESIST: player->changeRole(RoleType::RESIST); break;
     default: break;
   }
@@ -115,6 +112,11 @@ void PassingShowFollowReceiverState::update(PassingShowRole& role, float deltaTi
 }
 
 // ---------------------------------------------------------------- closing in on the catcher
+
+void AfterReceivedSlowFollowRole::closeInOnCatcher(Player& defender) {
+  defender.target = defender.getBallHolder();
+  defender.changeRole(RoleType::AFTER_RECEIVE_SLOW_FOLLOW);
+}
 
 void AfterReceivedSlowFollowRole::aim() {
   const Player* carrier = target();

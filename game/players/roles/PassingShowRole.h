@@ -57,6 +57,9 @@ class PassingShowFollowReceiverState : public SingletonState<PassingShowFollowRe
 
 class AfterReceivedSlowFollowRole : public BaseRole {
  public:
+  // The ball is caught: `defender` closes in on whoever holds it now.
+  static void closeInOnCatcher(Player& defender);
+
   void enter(Player& owner) override;
   void update(float deltaTime) override;
   void onMessage(const Telegram& telegram) override;
