@@ -220,7 +220,7 @@ void ReceiveRole::onCollisionEnter(const eng::Collision& collision) {
   bool knockedDown = state == PlayerState::ATTACKING;
   if (!knockedDown && state == PlayerState::STAND_UP) {
     const float height = averageContactHeight(collision);
-    eng::Log::debug("averageCollideHeight:" + eng::formatFloat(height), eng::LogLevel::Info);
+    if (eng::Log::debugFlag()) eng::Log::debug("averageCollideHeight:" + eng::formatFloat(height), eng::LogLevel::Info);
     knockedDown = height > KNOCK_DOWN_HEIGHT;
   }
   if (!knockedDown) return;

@@ -115,7 +115,7 @@ bool RunPosRole::isArrivePos(const eng::Vec3& point) const {
 
 bool RunPosRole::setNextPathPoint() {
   if (!hasRoute(*player)) return true;
-  const std::vector<eng::Vec3>& route = *player->runPath;
+  const auto& route = *player->runPath;
   prePathPoint = route[static_cast<std::size_t>(pathIndex)];
   if (pathIndex + 1 >= static_cast<int>(route.size())) return true;
   ++pathIndex;
