@@ -1,5 +1,6 @@
 #include "game/core/MathHelper.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Gravity.h"
@@ -190,11 +191,13 @@ int MathHelper::getRandomByProbalility(const std::vector<float>& probabilities) 
 }
 
 int MathHelper::getRandomIndexByTrue(const std::vector<bool>& flags) {
-  std::vector<int> candidates;
+  const int count = static_cast<int>(std::count(flags.begin(), flags.end(), true));
+  if (count == 0) return -1;
+  // The k-th true flag, walked to rather than listed, so a draw allocates nothing.
+  int k = eng::Random::range(0, count);
   for (std::size_t i = 0; i < flags.size(); ++i)
-    if (flags[i]) candidates.push_back(static_cast<int>(i));
-  if (candidates.empty()) return -1;
-  return candidates[static_cast<std::size_t>(eng::Random::range(0, static_cast<int>(candidates.size())))];
+    if (flags[i] && k-- == 0) return static_cast<int>(i);
+  return -1;
 }
 
 std::vector<int> MathHelper::getRandomNoRepeatNums(int n) {
