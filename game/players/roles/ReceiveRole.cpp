@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "engine/base/Random.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -14,6 +13,7 @@
 #include "game/match/MessageDispatcher.h"
 #include "game/core/Telegram.h"
 #include "game/match/Stadium.h"
+#include "game/match/ball/BallState.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/players/PassingShowType.h"
 #include "game/players/PlayEndMessages.h"
@@ -42,10 +42,8 @@ constexpr PassRoleMotion::PaceBands kRunUpPace{3.5f, 2.5f, -1.0f, true};
 const Stadium* stadiumOf(const Player& p) { return p.team ? p.team->stadium : nullptr; }
 
 // A ball a chosen catcher goes for must not land before he gets there.
-void keepBallInTheAir(const Player& p) {
-  eng::Rigidbody* ball = p.getBall();
-  if (!ball) return;
-  if (auto* collider = ball->object().getComponent<eng::Collider>()) collider->setEnabled(false);
+void keepBallInTheAir() {
+  if (BallState* ball = BallState::get()) ball->notFallGround();
 }
 
 eng::Vec3 heldBallPoint(const Player& p) {
@@ -176,7 +174,7 @@ void ReceiveRole::enter(Player& owner) {
     takeRow(currentReceiveType);
     timeLeftBallFly = ballTimeTo(owner, receiveHeight);
     MatchHooks::camera().changeTarget(owner);
-    keepBallInTheAir(owner);
+    keepBallInTheAir();
   }
   const eng::Rigidbody* ball = owner.getBall();
   if (currentReceiveType < 0 || !ball) {
@@ -185,7 +183,7 @@ void ReceiveRole::enter(Player& owner) {
     owner.changeRole(RoleType::PASSING_SHOW);
     return;
   }
-  if (isTutorialRunning()) keepBallInTheAir(owner);
+  if (isTutorialRunning()) keepBallInTheAir();
 
   destination = getDestination(ball->position(), ball->velocity(), timeLeftBallFly);
   owner.disableCollider();
@@ -298,7 +296,7 @@ void ReceiveBallState::enter(ReceiveRole& role) {
   role.animationCtrl().receive(role.isTutorialRunning() ? ReceiveRole::TUTORIAL_RECEIVE_CLIP : role.currentReceiveType);
   role.animationCtrl().blendIdle();
   role.speed() = 0.0f;
-  keepBallInTheAir(*role.player);
+  keepBallInTheAir();
   role.animTimeFlag = 0.0f;
 }
 
@@ -332,7 +330,7 @@ void ReceiveBallState::update(ReceiveRole& role, float deltaTime) {
     broadcastReceivedBall(&p);
     const Stadium* s = stadiumOf(p);
     if (role.isCurrent() && !(s && s->isEndDown()))
-      p.changeRole(p.team && p.team->isUserTeam ? RoleType::USER : RoleType::QB);
+      p.changeRole(p.carrierRole());
     return;
   }
   role.animTimeFlag += deltaTime;

@@ -188,7 +188,7 @@ void ZoneDefensePassOffenseState::onMessage(ZoneDefenseRole& role, const Telegra
   if (telegram.message != MessageType::MSG_WILL_RECEIVE_BALL || !telegram.extraInfo) return;
   Player& p = *role.player;
   // On the user's side the user takes the deep man to go for the ball himself.
-  if (p.team && p.team->isUserTeam) {
+  if (p.isUserControlled()) {
     p.changeRole(RoleType::USER);
     return;
   }

@@ -45,7 +45,8 @@ class Routes : public PassGameFixture {
 
 TEST_F(Routes, ARouteIsRunPointByPointThenTheReceiverSideSteps) {
   Player* r = blue->players[1];
-  r->runPath = std::vector<Vec3>{{0, 0, 7}, {6, 0, 7}};
+  r->runPath.emplace();
+  for (const Vec3& point : {Vec3{0, 0, 7}, Vec3{6, 0, 7}}) r->runPath->push_back(point);
   r = receiverAt(1, {0, 0, 0});
   EXPECT_EQ(blue->ballReceivers, (std::vector<Player*>{r}));
   EXPECT_EQ(RouteCounters::runPosCount, 1);
