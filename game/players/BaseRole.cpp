@@ -7,6 +7,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/core/Telegram.h"
+#include "game/host/GameController.h"
+#include "game/match/hooks/MatchHooks.h"
 #include "game/match/Stadium.h"
 #include "game/players/Player.h"
 #include "game/presentation/AnimationController.h"
@@ -142,6 +144,13 @@ bool BaseRole::isTutorialRunning() const {
 }
 
 bool BaseRole::isCurrent() const { return player && player->currentRole.get() == this; }
+
+void BaseRole::followCarrierWithoutUser() {
+  if (!player || !GameController::isAiVsAi) return;
+  CameraHook& camera = MatchHooks::camera();
+  camera.changeTarget(*player);
+  camera.setState(CameraState::FOLLOW_PLAYER);
+}
 
 // ---------------------------------------------------------------- the ball
 

@@ -79,6 +79,9 @@ class BaseRole {
   bool isTutorialRunning() const;
   // This role still drives its player (a handler may have switched it away).
   bool isCurrent() const;
+  // With nobody at the controls (the computer playing both sides) the camera follows a new
+  // carrier, as it follows the user's own player otherwise: who is on screen may dive.
+  void followCarrierWithoutUser();
 
   // --- the ball ---
   // The free ball takes over from the held one at the hand.

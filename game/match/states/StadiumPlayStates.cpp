@@ -112,6 +112,9 @@ void StadiumSnapState::lineUp(Stadium& s) {
   const bool userBall = userHasBall(s);
   if (!userBall) FormationController::setProperFormation(s, s.isTutorialRunning());
   MatchHooks::camera().reset();
+  // An end shot may open after the end-of-down screen has gone (a fall seen a second late);
+  // the next play is watched through the match camera all the same.
+  MatchHooks::camera().closeEndCamera();
   rebuildLineUp(s);
 
   TipsHook& tips = MatchHooks::tips();

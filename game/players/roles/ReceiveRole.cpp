@@ -329,8 +329,10 @@ void ReceiveBallState::update(ReceiveRole& role, float deltaTime) {
     p.setAsBallHolder();
     broadcastReceivedBall(&p);
     const Stadium* s = stadiumOf(p);
-    if (role.isCurrent() && !(s && s->isEndDown()))
+    if (role.isCurrent() && !(s && s->isEndDown())) {
+      role.followCarrierWithoutUser();
       p.changeRole(p.carrierRole());
+    }
     return;
   }
   role.animTimeFlag += deltaTime;
