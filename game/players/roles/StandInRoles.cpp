@@ -15,6 +15,7 @@
 #include "game/match/MatchField.h"
 #include "game/match/Stadium.h"
 #include "game/match/ball/BallState.h"
+#include "game/match/hooks/MatchHooks.h"
 #include "game/players/PlayEndMessages.h"
 #include "game/players/Player.h"
 #include "game/presentation/AnimationController.h"
@@ -80,6 +81,12 @@ void StandInRole::enter(Player& owner) {
   routePoint_ = 0;
   hasEndedPlay_ = false;
   isRunning_ = false;
+  // The user's role has the camera follow its player, and only players on screen may dive.
+  if (type == RoleType::USER) {
+    CameraHook& camera = MatchHooks::camera();
+    camera.changeTarget(owner);
+    camera.setState(CameraState::FOLLOW_PLAYER);
+  }
 }
 
 PlayerState StandInRole::getPlayerState() { return speed() > 0.0f ? PlayerState::MOVING : PlayerState::IDLE; }

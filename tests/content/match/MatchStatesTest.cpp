@@ -13,6 +13,7 @@
 #include "game/players/Player.h"
 #include "game/players/roles/KickRoles.h"
 #include "game/players/roles/SnapRoles.h"
+#include "game/presentation/CameraController.h"
 #include "game/progress/GameItem.h"
 #include "game/screens/match/UIGuessCoin.h"
 #include "game/team/FormationController.h"
@@ -134,6 +135,25 @@ TEST_F(MatchStates, HowAPlayEndsDecidesTheCrowdsSound) {
   }
 }
 
+// A fall's end shot opens a second after the fall and may outlive the end-of-down screen;
+// the next play is watched through the match camera all the same (who is seen may dive).
+TEST_F(MatchStates, AnEndShotLeftOpenAfterTheEndOfTheDownClosesForTheNextPlay) {
+  load();
+  toOpeningKickOff();
+  toLivePlay();
+  broadcastTackled(stadium->blueTeam->kickOffReceiver);
+  nextDown();
+  ASSERT_TRUE(inState(StadiumSetFormationState::getInstance()));
+  CameraController* camera = CameraController::instance;
+  ASSERT_NE(camera, nullptr);
+  camera->openEndCamera(EndCameraType::TACKLE_LEFT, stadium->blueTeam->players[0]->transform());
+  ASSERT_FALSE(camera->rig.get()->activeInHierarchy());
+  tapButton(MatchButton::FORMATION_RUN);
+  ASSERT_TRUE(inState(StadiumSnapState::getInstance()));
+  EXPECT_TRUE(camera->rig.get()->activeInHierarchy());
+  EXPECT_FALSE(camera->ojEndCamera.get()->activeInHierarchy());
+}
+
 TEST_F(MatchStates, HalfTimeGivesTheKickOffToTheSideThatKickedOffFirst) {
   GameController::isQuickGameUserOffensiveFirst = true;
   load();
@@ -142,7 +162,11 @@ TEST_F(MatchStates, HalfTimeGivesTheKickOffToTheSideThatKickedOffFirst) {
   toLivePlay();
   stadium->clock->currenQuarter = 2;
   stadium->clock->timeStep = 0.05f;
-  ASSERT_TRUE(waitForState(StadiumHalftimeState::getInstance(), 60.0));
+  // The quarter runs out during the return, and the returner is brought down (a return may
+  // also go all the way, and a try needs the user's choice).
+  ASSERT_TRUE(runUntil([&] { return stadium->clock->isQuarterOver(); }, 5.0));
+  broadcastTackled(stadium->blueTeam->kickOffReceiver);
+  ASSERT_TRUE(waitForState(StadiumHalftimeState::getInstance(), 30.0));
   waitForTheCurtain();
   tapButton(MatchButton::HALFTIME_RESUME);
   ASSERT_TRUE(inState(StadiumSnapState::getInstance()));

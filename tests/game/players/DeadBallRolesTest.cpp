@@ -120,6 +120,10 @@ class FallenReceiver : public DeadBallRoles {
 };
 
 TEST_F(FallenReceiver, KnockedDownInTheEndZoneHeScoresWhenHeHasFallen) {
+  // A despairing defender may wander off on the next frame; this one is kept despairing.
+  useRoles([](RoleType t) -> std::unique_ptr<BaseRole> {
+    return t == RoleType::SAD ? std::make_unique<Ear>() : nullptr;
+  });
   place(receiver, {0, 0, 50});
   receiver->changeRole(RoleType::TRIP);
   EXPECT_EQ(receiver->getPlayerState(), PlayerState::TRIP);

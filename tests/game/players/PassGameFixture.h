@@ -65,6 +65,14 @@ class PassCareer : public CareerHook {
   float maxPassDistance = 15.0f;
 };
 
+class PassCamera : public CameraHook {
+ public:
+  void changeTarget(Player& target) override { targets.push_back(&target); }
+  void setState(CameraState state) override { states.push_back(state); }
+  std::vector<Player*> targets;
+  std::vector<CameraState> states;
+};
+
 class PassGameFixture : public PlayersFixture {
  protected:
   void SetUp() override {
@@ -145,6 +153,8 @@ class PassGameFixture : public PlayersFixture {
   HookRegistration<TipsHook> tipsHook{tips};
   HookRegistration<FieldMarkersHook> flagsHook{flags};
   HookRegistration<CareerHook> careerHook{career};
+  PassCamera camera;
+  HookRegistration<CameraHook> cameraHook{camera};
 };
 
 }  // namespace testing_passgame

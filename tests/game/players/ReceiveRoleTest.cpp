@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 
+#include "game/host/GameController.h"
 #include "game/players/PassingShowType.h"
 #include "game/players/roles/FakeReceiveRole.h"
 #include "game/players/roles/ReceiveRole.h"
@@ -171,6 +172,29 @@ TEST_F(Receive, AnInterceptionMakesTheDefenderTheCarrierAndOnlyTheOffenceScoresO
     EXPECT_EQ(tips.shown, (std::vector<TipType>{TipType::IMG_PERFECT_PASS}));
     EXPECT_EQ(blue->perfectCount, 1);
   }
+}
+
+// Only players on screen may dive, and the user's own role takes the camera along when he
+// catches; with the computer on both sides the catch itself takes it.
+TEST_F(Receive, TheCameraGoesWithTheCatcherOnlyWhenTheComputerPlaysBothSides) {
+  for (const bool aiVsAi : {false, true}) {
+    SCOPED_TRACE(aiVsAi ? "computer against computer" : "the user playing");
+    GameController::isAiVsAi = aiVsAi;
+    listenAs({RoleType::WAIT, RoleType::USER, RoleType::QB});
+    park();
+    camera.targets.clear();
+    camera.states.clear();
+    Player* p = blue->players[1];
+    place(p, {0, 0, 10});
+    passTo({3, 0, 18}, 2.0f);
+    ASSERT_TRUE(judgeCatch(p));
+    p->changeRole(RoleType::RECEIVE);
+    ASSERT_TRUE(catchIsOver(p));
+    EXPECT_TRUE(p->isRole(aiVsAi ? RoleType::QB : RoleType::USER));
+    EXPECT_EQ(camera.targets, aiVsAi ? std::vector<Player*>{p} : std::vector<Player*>{});
+    EXPECT_EQ(camera.states, aiVsAi ? std::vector<CameraState>{CameraState::FOLLOW_PLAYER} : std::vector<CameraState>{});
+  }
+  GameController::isAiVsAi = false;
 }
 
 TEST_F(Receive, TheMarkerContestsOnlyFromCloseAndThenKeepsStepWithHisReceiver) {
