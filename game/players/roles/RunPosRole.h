@@ -20,7 +20,7 @@ static_assert(static_cast<int>(RunPosPosType::RIGHT) + 1 == RUN_POS_POS_TYPE_COU
 
 class RunPosRole : public BaseRole {
  public:
-  using RunDirections = std::array<eng::Vec3, 9>;
+  using RunDirections = std::array<eng::Vec3, 9>;  // the carrier's
   using PosTypeFlags = std::array<bool, RUN_POS_POS_TYPE_COUNT>;
 
   // A marker this near covers the receiver.

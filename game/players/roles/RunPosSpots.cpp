@@ -1,6 +1,7 @@
 // Where a route runner heads once the drawn route is done: a free heading without a route,
 // and new spots on the edges of the route area.
 #include <cmath>
+#include <type_traits>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -8,6 +9,7 @@
 #include "game/core/MathHelper.h"
 #include "game/players/Player.h"
 #include "game/players/roles/PassRoleMotion.h"
+#include "game/players/roles/QBRole.h"
 #include "game/players/roles/RunPosRole.h"
 #include "game/players/roles/SharedRoleCounters.h"
 
@@ -27,17 +29,6 @@ constexpr float kMaxSpotDepth = 1.5f;  // of the area's depth
 constexpr float kSideSpotSpread = 5.0f;
 constexpr float kMinSideSpot = 1.0f;
 
-RunPosRole::RunDirections buildDirections(const eng::Vec3& straight) {
-  RunPosRole::RunDirections d{};
-  d[0] = straight;
-  for (int i = 1; i <= 4; ++i) {
-    const float turn = 22.5f * static_cast<float>(i);
-    d[static_cast<std::size_t>(2 * i - 1)] = MathHelper::rotateDirection(straight, turn);
-    d[static_cast<std::size_t>(2 * i)] = MathHelper::rotateDirection(straight, -turn);
-  }
-  return d;
-}
-
 eng::Vec3 failedSpot(bool& ok, const char* why) {
   eng::Log::debug(why);
   ok = false;
@@ -46,15 +37,10 @@ eng::Vec3 failedSpot(bool& ok, const char* why) {
 
 }  // namespace
 
-const RunPosRole::RunDirections& RunPosRole::runDirectionsForward() {
-  static const RunDirections directions = buildDirections(eng::kForward);
-  return directions;
-}
-
-const RunPosRole::RunDirections& RunPosRole::runDirectionsBack() {
-  static const RunDirections directions = buildDirections(-eng::kForward);
-  return directions;
-}
+// The carrier's own nine headings: a receiver picks among the same.
+static_assert(std::is_same_v<RunPosRole::RunDirections, QBRole::RunDirections>);
+const RunPosRole::RunDirections& RunPosRole::runDirectionsForward() { return QBRole::runDirectionsForward(); }
+const RunPosRole::RunDirections& RunPosRole::runDirectionsBack() { return QBRole::runDirectionsBack(); }
 
 // ---------------------------------------------------------------- free headings
 

@@ -6,15 +6,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/MatchSession.h"
-#include "app/Options.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/scene/Transform.h"
 #include "game/match/Stadium.h"
 #include "game/players/Player.h"
 #include "game/team/Team.h"
+#include "tests/app/match/ComputerMatch.h"
 #include "tests/support/ChildProcess.h"
 
 namespace {
@@ -46,20 +47,9 @@ std::string unsoundPlayer() {
 
 // Plays the match; prints "unsound <frame> <player>" for the first bad frame, then the totals.
 int playChecked(std::uint64_t seed) {
-  app::Options o;
-  o.headless = true;
-  o.match = true;
-  o.aiVsAi = true;
-  o.seed = seed;
-  o.minutes = 1.0f;
-  o.savedDataInMemory = true;
   eng::HeadlessBackend platform;
-  std::string error;
-  std::unique_ptr<app::MatchSession> session = app::MatchSession::create(o, platform, false, false, error);
-  if (!session || !session->loadScene(error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 2;
-  }
+  const std::unique_ptr<app::MatchSession> session = test_support::ComputerMatch{seed, 1.0f, std::nullopt}.start(platform);
+  if (!session) return 2;
   std::uint64_t frame = 0;
   std::string unsound;
   while (session->step()) {

@@ -13,6 +13,7 @@
 #include "app/MatchSession.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "game/match/MatchLog.h"
+#include "tests/app/match/ComputerMatch.h"
 #include "tests/support/ChildProcess.h"
 
 namespace {
@@ -44,21 +45,9 @@ struct RunGameFigures {
 };
 
 int playAndTell(std::uint64_t seed) {
-  app::Options o;
-  o.headless = true;
-  o.match = true;
-  o.aiVsAi = true;
-  o.seed = seed;
-  o.minutes = 3.0f;
-  o.opponent = 4;
-  o.savedDataInMemory = true;
   eng::HeadlessBackend platform;
-  std::string error;
-  std::unique_ptr<app::MatchSession> session = app::MatchSession::create(o, platform, false, false, error);
-  if (!session || !session->loadScene(error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 2;
-  }
+  const std::unique_ptr<app::MatchSession> session = test_support::ComputerMatch{seed, 3.0f, 4}.start(platform);
+  if (!session) return 2;
   while (session->step()) {
   }
   // A stuck play stops the match with a problem.
