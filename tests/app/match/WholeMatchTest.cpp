@@ -147,7 +147,7 @@ TEST_F(WholeMatch, AChampionshipMatchLeftHalfWayResumesWhereItStood) {
   app::Options o = options(9);
   o.championship = true;
   o.opponent.reset();
-  o.frames = 1500;  // well into the second quarter
+  o.frames = 3000;  // past the opening return, which may take the whole first quarter
   o.framesGiven = true;
   const ChildOutcome left = play(o);
   ASSERT_TRUE(left.exitedWith(0)) << left.describe();
