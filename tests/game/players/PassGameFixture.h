@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Gravity.h"
@@ -91,22 +92,13 @@ class PassGameFixture : public PlayersFixture {
 
   // Everyone along the sidelines with nothing to do and nobody marking anybody.
   void park() {
+    toTheSidelines();
     for (Team* t : {red, blue})
-      for (Player* p : t->players) {
-        const float side = t == blue ? -23.0f : 23.0f;
-        place(p, {side, 0, -40.0f + 8.0f * static_cast<float>(p->indexInTeam)});
-        p->target = nullptr;
-      }
+      for (Player* p : t->players) p->target = nullptr;
   }
 
   // Listener roles for the listed types, the game's own for the rest.
-  void listenAs(std::vector<RoleType> types) {
-    useRoles([types](RoleType t) -> std::unique_ptr<BaseRole> {
-      for (RoleType listened : types)
-        if (listened == t) return std::make_unique<Listener>();
-      return nullptr;
-    });
-  }
+  void listenAs(std::vector<RoleType> types) { useRolesFor<Listener>(std::move(types)); }
   static Listener& listener(Player* p) { return *static_cast<Listener*>(p->currentRole.get()); }
 
   template <typename R>

@@ -62,8 +62,28 @@ class PlayersFixture : public ::testing::Test {
       for (Player* p : t->players) p->initRole(RoleType::WAIT);
   }
 
+  // Roles of class R for the listed types (stand-ins that record or hold still), the game's
+  // own for the rest.
+  template <typename R>
+  void useRolesFor(std::vector<RoleType> types) {
+    useRoles([types](RoleType t) -> std::unique_ptr<BaseRole> {
+      for (RoleType listed : types)
+        if (listed == t) return std::make_unique<R>();
+      return nullptr;
+    });
+  }
+
   void place(Player* p, const eng::Vec3& at, const eng::Vec3& facing = {0, 0, 1}) {
     p->transform().setPose(at, eng::lookRotation(facing));
+  }
+
+  // Everyone along the sideline of his side, out of the way of the play.
+  void toTheSidelines() {
+    for (Team* t : {red, blue})
+      for (Player* p : t->players) {
+        const float side = t == blue ? -23.0f : 23.0f;
+        place(p, {side, 0, -40.0f + 8.0f * static_cast<float>(p->indexInTeam)});
+      }
   }
 
   void runFor(double seconds) { harness.runFor(seconds); }

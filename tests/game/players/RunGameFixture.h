@@ -3,6 +3,7 @@
 // user's side (blue) defends. Everyone starts parked on the sidelines out of the way, on
 // screen; a test places the two or three it needs.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -60,23 +61,16 @@ class RunGameFixture : public PlayersFixture {
 
   // Everyone to the sidelines, on screen, with nothing to do.
   void park() {
+    toTheSidelines();
     for (Team* t : {red, blue})
       for (Player* p : t->players) {
-        const float side = t == blue ? -23.0f : 23.0f;
-        place(p, {side, 0, -40.0f + 8.0f * static_cast<float>(p->indexInTeam)});
         p->isVisible = true;
         p->isActive = true;
       }
   }
 
   // Probe roles for the listed types, the game's own for the rest.
-  void probeRoles(std::vector<RoleType> types) {
-    useRoles([types](RoleType t) -> std::unique_ptr<BaseRole> {
-      for (RoleType probed : types)
-        if (probed == t) return std::make_unique<Probe>();
-      return nullptr;
-    });
-  }
+  void probeRoles(std::vector<RoleType> types) { useRolesFor<Probe>(std::move(types)); }
 
   static Probe& probe(Player* p) { return *static_cast<Probe*>(p->currentRole.get()); }
 
