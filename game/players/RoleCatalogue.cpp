@@ -18,7 +18,6 @@
 #include "game/players/roles/RunDefenceRoles.h"
 #include "game/players/roles/RunPosRole.h"
 #include "game/players/roles/SnapRoles.h"
-#include "game/players/roles/StandInRoles.h"
 #include "game/players/roles/TackleRole.h"
 #include "game/players/roles/TripRole.h"
 #include "game/players/roles/ZoneDefenseRole.h"
@@ -69,7 +68,6 @@ std::unique_ptr<BaseRole> RoleFactory::buildRole(RoleType type) {
     case RoleType::PASSING_SHOW: return std::make_unique<PassingShowRole>();
     default: break;
   }
-  if (StandInRoles::covers(type)) return std::make_unique<StandInRole>();
   return nullptr;
 }
 

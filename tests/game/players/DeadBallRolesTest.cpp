@@ -3,7 +3,6 @@
 #include "engine/base/Random.h"
 #include "game/players/roles/DeadBallRoles.h"
 #include "game/players/roles/IdleRoles.h"
-#include "game/players/roles/StandInRoles.h"
 #include "game/players/roles/TripRole.h"
 #include "tests/game/players/PlayersFixture.h"
 
@@ -161,24 +160,19 @@ TEST_F(DeadBallRoles, AWaitingPlayerJoinsTheTackleWhenCalledAndAcceptsABlock) {
   useRoles([](RoleType t) -> std::unique_ptr<BaseRole> {
     return t == RoleType::RESIST ? std::make_unique<Ear>() : nullptr;
   });
-  // The waiting role and a stand-in behave alike.
-  std::vector<RoleType> waitingRoles{RoleType::WAIT};
-  if (!StandInRoles::types().empty()) waitingRoles.push_back(StandInRoles::types().front());
-  for (RoleType waiting : waitingRoles) {
-    Player* d = red->players[2];
-    d->changeRole(waiting);
-    EXPECT_EQ(d->getPlayerState(), PlayerState::IDLE);
-    MessageDispatcher::sendMessage(nullptr, d, MessageType::MSG_GO_TACKLE);
-    runFor(0.51);
-    EXPECT_TRUE(d->isRole(RoleType::TACKLE)) << roleTypeName(waiting);
+  Player* d = red->players[2];
+  d->changeRole(RoleType::WAIT);
+  EXPECT_EQ(d->getPlayerState(), PlayerState::IDLE);
+  MessageDispatcher::sendMessage(nullptr, d, MessageType::MSG_GO_TACKLE);
+  runFor(0.51);
+  EXPECT_TRUE(d->isRole(RoleType::TACKLE));
 
-    Player* blocker = blue->players[2];
-    blocker->changeRole(RoleType::RESIST);
-    d->changeRole(waiting);
-    MessageDispatcher::sendMessage(blocker, d, MessageType::MSG_RESIST_YOU);
-    EXPECT_TRUE(d->isRole(RoleType::BLOCKED)) << roleTypeName(waiting);
-    EXPECT_EQ(static_cast<Ear*>(blocker->currentRole.get())->heard, std::vector<MessageType>{MessageType::MSG_CAN_RESIST});
-  }
+  Player* blocker = blue->players[2];
+  blocker->changeRole(RoleType::RESIST);
+  d->changeRole(RoleType::WAIT);
+  MessageDispatcher::sendMessage(blocker, d, MessageType::MSG_RESIST_YOU);
+  EXPECT_TRUE(d->isRole(RoleType::BLOCKED));
+  EXPECT_EQ(static_cast<Ear*>(blocker->currentRole.get())->heard, std::vector<MessageType>{MessageType::MSG_CAN_RESIST});
 }
 
 TEST_F(DeadBallRoles, APlayerSentToAPointRunsThereAndWaits) {

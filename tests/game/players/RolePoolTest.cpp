@@ -3,7 +3,6 @@
 
 #include "game/players/roles/DeadBallRoles.h"
 #include "game/players/roles/IdleRoles.h"
-#include "game/players/roles/StandInRoles.h"
 #include "game/players/roles/TripRole.h"
 #include "tests/game/players/PlayersFixture.h"
 
@@ -113,8 +112,8 @@ TEST_F(RolePool, ClearingDropsOnlyTheFreeRoles) {
   EXPECT_EQ(p->currentRole->type, RoleType::HAPPY);
 }
 
-// The game's own mapping: every type is served, by its class or by the stand-in.
-TEST(RoleCatalogue, EveryRoleTypeResolvesAndOnlyTheListedOnesStandIn) {
+// The game's own mapping: every type is served by a class of its own.
+TEST(RoleCatalogue, EveryRoleTypeResolvesToARoleOfThatType) {
   const std::set<RoleType> written{
       RoleType::WAIT, RoleType::HAPPY, RoleType::SAD, RoleType::TOUCH_DOWN_HAPPY, RoleType::WALK_AROUND,
       RoleType::TRIP, RoleType::MOVE_TO_POS,
@@ -135,11 +134,9 @@ TEST(RoleCatalogue, EveryRoleTypeResolvesAndOnlyTheListedOnesStandIn) {
     const auto type = static_cast<RoleType>(i);
     std::unique_ptr<BaseRole> role = RoleFactory::buildRole(type);
     ASSERT_NE(role, nullptr) << roleTypeName(type);
-    const bool standIn = dynamic_cast<StandInRole*>(role.get()) != nullptr;
-    EXPECT_EQ(standIn, StandInRoles::covers(type)) << roleTypeName(type);
-    EXPECT_NE(standIn, written.count(type) == 1) << roleTypeName(type);
+    EXPECT_EQ(written.count(type), 1u) << roleTypeName(type);
   }
-  EXPECT_EQ(StandInRoles::types().size() + written.size(), static_cast<std::size_t>(BaseRole::ROLE_COUNT));
+  EXPECT_EQ(written.size(), static_cast<std::size_t>(BaseRole::ROLE_COUNT));
   EXPECT_NE(dynamic_cast<TripRole*>(RoleFactory::buildRole(RoleType::TRIP).get()), nullptr);
   EXPECT_NE(dynamic_cast<TouchDownHappyRole*>(RoleFactory::buildRole(RoleType::TOUCH_DOWN_HAPPY).get()), nullptr);
   EXPECT_EQ(RoleFactory::buildRole(static_cast<RoleType>(40)), nullptr);
