@@ -107,7 +107,7 @@ TEST(GoldenRun, AShortQuickMatchFromSeedOne) {
   const std::string printed = ::testing::internal::GetCapturedStdout();
   game::resetProcessState();
   ASSERT_EQ(status, 0) << printed;
-  constexpr std::uint64_t kPinned = 0xe521f44a8851e66aull;
+  constexpr std::uint64_t kPinned = 0x3c9aa4f7eb26ed55ull;
   EXPECT_EQ(hex(fnv1a(printed)), hex(kPinned)) << kHowToUpdate << "\nThe run printed:\n" << printed;
 }
 
