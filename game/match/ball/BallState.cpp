@@ -99,8 +99,13 @@ void BallState::revertFromNoCollision() {
   if (body_) body_->useGravity = true;
 }
 
-void BallState::onUpdate(float /*deltaTime*/) {
+void BallState::onUpdate(float deltaTime) {
   const eng::Vec3 p = transform().position();
+  // A ball flying through everything for its catcher that reaches the turf uncaught (he was
+  // knocked down or taken off the catch) lands as a free ball rather than sinking into it.
+  if (body_ && body_->useGravity && collider_ && !collider_->enabled() &&
+      p.y + body_->velocity().y * deltaTime < LOWEST_GUIDED_HEIGHT)
+    revertFromNoCollision();
   if (!hasOutBoundry && !MathHelper::isInRect(boundryForBall, p)) {
     hasOutBoundry = true;
     onOutBoundryEnter();

@@ -25,6 +25,9 @@ class BallState : public MonoInstance<BallState> {
   static constexpr float TAIL_WIDTH_OPPONENT_PASS = 0.2f;
   // A ball this long at height 0 or below without a ground contact has landed all the same.
   static constexpr float GROUND_FALLBACK_TIME = 2.0f;
+  // Below every catch height and just above the ball's own radius: a ball flying through
+  // everything for its catcher gets its collider back before it would reach the turf.
+  static constexpr float LOWEST_GUIDED_HEIGHT = 0.1f;
 
   eng::Vec3 originPos{0.0f};
   eng::Quat originRotation{1.0f, 0.0f, 0.0f, 0.0f};

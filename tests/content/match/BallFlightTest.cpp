@@ -108,6 +108,19 @@ TEST_F(BallFlight, AKickOffLandsOnTheGroundButNeverByTheFallback) {
   EXPECT_EQ(events.sent, std::vector<MessageType>{MT::MSG_BALL_OFF_GROUND});
 }
 
+TEST_F(BallFlight, AGuidedPassNobodyCatchesLandsOnTheTurfInsteadOfSinkingIntoIt) {
+  play(GameStep::NORMAL, OffensiveType::PASS);
+  launch({0, 2, 0}, {0, 2, 8});
+  ball->notFallGround();  // its catcher is then knocked down: nobody takes it
+  float lowest = 10.0f;
+  for (int frame = 0; frame < 180; ++frame) {
+    harness.step(1);
+    lowest = std::min(lowest, ball->body()->position().y);
+  }
+  EXPECT_GT(lowest, -0.05f);
+  EXPECT_EQ(events.sent, std::vector<MessageType>{MT::MSG_BALL_OFF_GROUND});
+}
+
 TEST_F(BallFlight, APassLeavingTheFieldIsOutAndFallsOn) {
   play(GameStep::NORMAL, OffensiveType::PASS);
   launch({20, 2, 0}, {12, 3, 0});
