@@ -180,4 +180,22 @@ TEST_F(ProgramTest, AHeadlessMatchReportsAsJson) {
   EXPECT_EQ(run.out.front(), '{');
 }
 
+// A first launch's first match: the autopilot plays the whole lesson, step by step, and
+// the match after it; the career then knows the lesson is done.
+TEST_F(ProgramTest, AFirstLaunchsFirstMatchPlaysTheWholeLessonFirst) {
+  const ChildOutcome run = runProgram({"--headless", "--match", "--tutorial", "--frames", "4000", "--data-dir", folder()});
+  ASSERT_TRUE(run.exitedWith(0)) << run.describe();
+  std::size_t at = 0;
+  for (const char* step : {"Welcome", "Snap", "Run", "RunSteer", "Action", "ActionSpin", "ActionJuke", "ActionSpeedUp", "Pass",
+                           "PassGreat", "Kick", "KickGood", "NoPunt", "TacklePrepare", "Tackle", "End", "Destory"}) {
+    const std::size_t found = run.out.find(std::string("lesson: ") + step + "\n", at);
+    ASSERT_NE(found, std::string::npos) << "the " << step << " step, in order, in:\n" << run.out;
+    at = found + 1;
+  }
+  EXPECT_NE(run.out.find(" kick-off ", at), std::string::npos) << "the match followed:\n" << run.out;
+  const std::string saved = read(saveFile());
+  EXPECT_TRUE(has(saved, "in_tutorial : 0 :")) << saved;
+  EXPECT_TRUE(has(saved, "has_start_play : 1 :")) << saved;
+}
+
 }  // namespace

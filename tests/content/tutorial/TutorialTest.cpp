@@ -234,5 +234,32 @@ TEST_F(Lesson, TheTackleLessonWaitsForTheButtonAndBringsTheQuarterbackDown) {
   EXPECT_FALSE(tutorial->ojOperations->activeSelf());
 }
 
+// The receiver waits ten metres ahead, his marker behind him, until the flick; the pass
+// goes to him and his catch ends the lesson with everyone standing.
+TEST_F(Lesson, ThePassLessonsFlickReachesTheLessonsReceiver) {
+  load();
+  tapTheField();
+  ASSERT_TRUE(waitForPanel());
+  stadium->offensiveType = OffensiveType::PASS;
+  jumpTo<TutorialPassState>();
+  ASSERT_TRUE(waitForPanel());
+  Player* user = tutorial->playerUser.get();
+  Player* receiver = tutorial->playerReciver.get();
+  Player* marker = tutorial->playerManMark.get();
+  ASSERT_NE(receiver, nullptr);
+  ASSERT_NE(marker, nullptr);
+  EXPECT_NE(receiver, user);
+  EXPECT_EQ(stadium->tutorial->designatedReceiver(), receiver);
+  EXPECT_NEAR(receiver->transform().position().z - user->transform().position().z, 10.0f, 0.01f);
+  EXPECT_FALSE(receiver->enabled()) << "he waits for the flick";
+  EXPECT_TRUE(tutorial->ojFinger->activeSelf());
+  flickUp();
+  ASSERT_TRUE(runUntil([&] { return inStep<TutorialPassGreatState>(); }, 8.0)) << "the receiver caught it";
+  EXPECT_TRUE(receiver->isHoldBall());
+  EXPECT_FALSE(stadium->blueTeam->canPass);
+  for (Team* team : {stadium->blueTeam, stadium->redTeam})
+    for (Player* p : team->players) EXPECT_FALSE(p->enabled()) << "everyone stands for the panel";
+}
+
 }  // namespace
 }  // namespace testing_tutorial
