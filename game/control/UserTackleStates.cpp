@@ -125,6 +125,7 @@ void UserTripState::enter(UserRole& r) {
   else
     eng::Log::debug("a trip without a tackler", eng::LogLevel::Warning);
   MatchHooks::sound().playSound(AudioName::TRIP);
+  MatchHooks::camera().setWatchTarget(true);
   timeRegulator.reset();
   hasTripOver = false;
 }

@@ -67,6 +67,7 @@ void CameraController::reset() {
   isSmoothFollow = true;
   isSmoothRotation = false;
   isSmoothRotation_Snap = false;
+  isWatchTarget = false;
   stopShake();
   targetEulerAngle_X = eulerAngle_X = originEulerAngle_X;
 }
@@ -164,6 +165,7 @@ void CameraController::closeEndCamera() {
 
 void CameraController::changeTarget(Player& player) {
   target = &player;
+  isWatchTarget = false;
   const bool passer = GameData::isInTutorial
                           ? Stadium::instance && Stadium::instance->offensiveType == OffensiveType::PASS
                           : player.canPass();
@@ -174,8 +176,10 @@ void CameraController::changeTarget(Player& player) {
 Player* CameraController::targetPlayer() const { return target.get(); }
 
 eng::Vec3 CameraController::trailingPosition(const eng::Transform& followed) const {
-  const eng::Vec3 t = followed.position();
-  const eng::Vec3 f = followed.forward();
+  return trailingPosition(followed.position(), followed.forward());
+}
+
+eng::Vec3 CameraController::trailingPosition(const eng::Vec3& t, const eng::Vec3& f) const {
   return {t.x - f.x * distance, height - f.y * distance, t.z - f.z * distance};
 }
 
@@ -295,8 +299,12 @@ void CameraController::placeRig(const eng::Transform& followed, float deltaTime)
   eng::Transform& r = rig.get()->transform();
   eng::Transform& child = childCamera.get()->transform();
   const eng::Vec3 childBefore = child.position();
-  const eng::Vec3 trail = trailingPosition(followed);
-  const float targetYaw = yawOf(followed);
+  // Watching: the heading is the rig's own line to the player, so he stays ahead of it.
+  const eng::Vec3 toTarget = eng::safeNormalize(eng::Vec3{followed.position().x - r.position().x, 0.0f,
+                                                          followed.position().z - r.position().z});
+  const bool watching = isWatchTarget && toTarget != eng::Vec3{0.0f};
+  const eng::Vec3 trail = watching ? trailingPosition(followed.position(), toTarget) : trailingPosition(followed);
+  const float targetYaw = watching ? std::atan2(toTarget.x, toTarget.z) * eng::kRad2Deg : yawOf(followed);
   const float yaw = eng::toEuler(r.rotation()).y;
 
   if (isSmoothCloseToTarget && stateTime() > CLOSE_TO_TARGET_TIME) isSmoothCloseToTarget = false;

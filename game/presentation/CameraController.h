@@ -106,6 +106,9 @@ class CameraController : public MonoInstance<CameraController>, public CameraHoo
   bool isSmoothRotation = false;
   bool isSmoothRotation_Snap = false;
   bool isSmoothCloseToTarget = false;
+  // Trail along the line from the rig to the player rather than his facing (a tackled
+  // player spins with the fall; copying that would turn the view away from him).
+  bool isWatchTarget = false;
   Regulator timeRegulator{1.0f};
   bool isAutoSetToFollowPlayer = false;
   float timeStateStart = 0.0f;
@@ -137,6 +140,7 @@ class CameraController : public MonoInstance<CameraController>, public CameraHoo
   // The flags the user's player sets: the sprint's shake, the aimed dive's eased turns.
   void setShake(bool on) override { isShake = on; }
   void setSmoothRotation(bool on) override { isSmoothRotation = on; }
+  void setWatchTarget(bool on) override { isWatchTarget = on; }
   // The ball chaser to its place behind the ball now.
   void forceToFollowPos() override;
 
@@ -145,6 +149,7 @@ class CameraController : public MonoInstance<CameraController>, public CameraHoo
 
   // Where the rig trails a transform: `distance` behind along its facing, at `height`.
   eng::Vec3 trailingPosition(const eng::Transform& followed) const;
+  eng::Vec3 trailingPosition(const eng::Vec3& at, const eng::Vec3& facing) const;
   Player* targetPlayer() const;
   // The sideways steering -1..1 of the last frame.
   float steering() const { return preGravityY; }

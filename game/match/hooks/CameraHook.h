@@ -39,6 +39,9 @@ class CameraHook {
   virtual void setShake(bool /*on*/) {}
   // The rig's turns eased instead of copied (the user's aimed dive).
   virtual void setSmoothRotation(bool /*on*/) {}
+  // The followed player's facing is not his own (he is being brought down): the camera
+  // turns to keep him in sight instead of swinging round with him.
+  virtual void setWatchTarget(bool /*on*/) {}
   // The ball follower jumps to its place behind the ball.
   virtual void forceToFollowPos() {}
 };

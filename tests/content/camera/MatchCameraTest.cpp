@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -133,6 +134,40 @@ TEST_F(MatchCamera, TheRigTrailsThePasserCloserThanARunnerAndTurnsAtItsOwnRate) 
     harness.step();
     EXPECT_NEAR(yawOf(rig()), 60.0f * c.share, 0.01f);
   }
+}
+
+// A tackled runner is swung round by his fall; the camera must not swing with him.
+TEST_F(MatchCamera, AWatchedRunnerStaysInSightWhileHisFacingSpinsRound) {
+  camera->setState(CameraState::FOLLOW_PLAYER);
+  runner->transform().setPosition({5.0f, 0.0f, 10.0f});
+  run(0.0f, 0.0f);
+  camera->forceToTargePlayer();
+  harness.step();
+  // Off-axis angle (degrees) of the runner seen from the rig.
+  const auto offAxis = [&] {
+    const Vec3 to = runner->transform().position() - rig().position();
+    return eng::angleBetween(Vec3{rig().forward().x, 0.0f, rig().forward().z}, Vec3{to.x, 0.0f, to.z});
+  };
+  struct Case {
+    bool watch;
+    bool inSight;
+  };
+  for (const Case c : {Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(c.watch);
+    run(0.0f, 0.0f);
+    camera->forceToTargePlayer();
+    harness.step();
+    camera->setWatchTarget(c.watch);
+    float worst = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+      run(frame % 10 < 5 ? 170.0f : 80.0f, 0.0f);
+      harness.step();
+      worst = std::max(worst, offAxis());
+    }
+    EXPECT_EQ(worst < 5.0f, c.inSight) << worst;
+  }
+  camera->reset();
+  EXPECT_FALSE(camera->isWatchTarget);
 }
 
 TEST_F(MatchCamera, EndingTheSmoothFollowMovesTheRigWithoutAJumpInTheView) {
