@@ -85,6 +85,27 @@ TEST_F(QBRoleTest, AtTheSidelineHeadingsThatLeaveTheFieldLoseToAnyThatStayOn) {
   EXPECT_NEAR(headingAngle(role.calculateRunDirection(), d[0]), 0.0f, 1e-3f);
 }
 
+// The camera follows whoever carries only when no user plays: otherwise the user's role
+// alone chooses what it follows.
+TEST_F(QBRoleTest, WithNobodyAtTheControlsTheCameraFollowsTheCarrier) {
+  struct RecordingCamera : CameraHook {
+    void changeTarget(Player& p) override { target = &p; }
+    void setState(CameraState s) override { state = s; }
+    Player* target = nullptr;
+    CameraState state = CameraState::NULL_TYPE;
+  };
+  for (const bool aiVsAi : {false, true}) {
+    SCOPED_TRACE(aiVsAi);
+    RecordingCamera camera;
+    HookRegistration<CameraHook> cameraHook{camera};
+    GameController::isAiVsAi = aiVsAi;
+    carrierAt({0, 0, 0});
+    EXPECT_EQ(camera.target, aiVsAi ? red->players[2] : nullptr);
+    EXPECT_EQ(camera.state, aiVsAi ? CameraState::FOLLOW_PLAYER : CameraState::NULL_TYPE);
+    red->players[2]->changeRole(RoleType::WAIT);
+  }
+}
+
 TEST_F(QBRoleTest, TheCarrierRunsItsRouteFirstThenFreeStraightOnAtItsTopSpeed) {
   Player* p = red->players[2];
   p->runPath.emplace();
