@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "game/core/LayerGetter.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/CameraFlyFollow.h"
 
@@ -54,7 +55,15 @@ game::CameraController* buildMatchCamera(eng::Scene& scene, eng::Rigidbody* ball
   eng::Object* shake = scene.createObject("CameraShake", rig);
   eng::Animation* shakeClips = addClips(*shake, content::shakeClips());
   eng::Object* lens = scene.createObject("MainCamera", shake);
-  addLens(*lens);
+  eng::Camera* view = addLens(*lens);
+  // The control hints' phone hangs in front of the lens; a camera of its own draws it over
+  // the picture, so it never stands among the players or hides behind them.
+  const std::uint32_t phoneLayer = 1u << static_cast<unsigned>(game::LayerGetter::getLayer(game::MyLayer::PHONE));
+  view->cullingMask &= ~phoneLayer;
+  eng::Camera* hints = addLens(*scene.createObject(std::string(kHintCamera), lens));
+  hints->cullingMask = phoneLayer;
+  hints->clearMode = eng::ClearMode::DepthOnly;
+  hints->depth = view->depth + 1.0f;
 
   eng::Object* end = scene.createObject("EndCamera", root);
   addLens(*scene.createObject(std::string(cameraclips::kEndCameraView), end));

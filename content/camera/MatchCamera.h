@@ -2,6 +2,8 @@
 // The match camera as the match scene places it: the controller with its rig, shake node
 // and camera, the ball chaser on the rig, the end camera with its flights, the formation
 // view, and the lens and look-ahead authored for phones of every shape.
+#include <string_view>
+
 #include "engine/animation/AnimationClip.h"
 
 namespace eng {
@@ -24,6 +26,8 @@ inline constexpr float kMaxHorizontalFieldOfView = 100.0f;
 inline constexpr float kNearClip = 0.3f;
 inline constexpr float kFarClip = 800.0f;
 // The formation view: high over the user's end of the field, looking up it.
+// The lens that draws the control hints' phone over the match view.
+inline constexpr std::string_view kHintCamera = "HintCamera";
 inline constexpr float kFormationViewHeight = 16.0f;
 inline constexpr float kFormationViewZ = -52.0f;
 }  // namespace matchcamera

@@ -35,6 +35,16 @@ std::shared_ptr<eng::Mesh> box(eng::Vec3 size, eng::Vec3 centre) {
   return mesh;
 }
 
+// The screen facing the camera (-z), its picture upright.
+std::shared_ptr<eng::Mesh> screenQuad(eng::Vec2 size, float z) {
+  auto mesh = std::make_shared<eng::Mesh>();
+  eng::MeshBuilder b(*mesh);
+  const float x = 0.5f * size.x, y = 0.5f * size.y;
+  b.quad({x, -y, z}, {-x, -y, z}, {-x, y, z}, {x, y, z}, {1.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f});
+  b.finish();
+  return mesh;
+}
+
 // Tilted left, level, right and level again, twice over: how the phone steers.
 std::shared_ptr<eng::AnimationClip> phoneClip() {
   auto clip = std::make_shared<eng::AnimationClip>(kPhoneClip, 4.0f);
@@ -54,7 +64,9 @@ eng::Object* buildPhone(eng::Scene& scene, eng::Object* parent) {
   eng::Object* body = scene.createObject("Body", phone);
   addMesh(*body, box({0.46f, 0.24f, 0.03f}, {0.0f, 0.0f, 0.0f}), eng::Material::make({0.1f, 0.11f, 0.14f, 1.0f}, eng::ShaderKind::Unlit, "phone_body"));
   eng::Object* glass = scene.createObject("Screen", phone);
-  addMesh(*glass, box({0.4f, 0.2f, 0.005f}, {0.0f, 0.0f, -0.017f}), eng::Material::make({0.3f, 0.55f, 0.9f, 1.0f}, eng::ShaderKind::Unlit, "phone_screen"));
+  auto screen = eng::Material::make({1.0f, 1.0f, 1.0f, 1.0f}, eng::ShaderKind::Unlit, "phone_screen");
+  screen->texture = phoneScreenTexture();
+  addMesh(*glass, screenQuad({0.4f, 0.2f}, -0.017f), std::move(screen));
   phone->setLayerRecursively(layer);
   phone->addComponent<eng::Animation>()->addClip(phoneClip());
   return phone;

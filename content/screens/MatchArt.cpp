@@ -236,6 +236,24 @@ std::shared_ptr<eng::Texture> fingerTexture() {
   });
 }
 
+std::shared_ptr<eng::Texture> phoneScreenTexture() {
+  return cached("match_phone_screen", [] {
+    PixelImage image = blankImage(160, 80, kGreenDark);
+    const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+    // Mown stripes and two yard lines, so the screen reads as the field at a glance.
+    for (int i = 0; i < 4; i += 2) {
+      const float x = w * (0.125f + 0.25f * static_cast<float>(i));
+      fillShape(image, kGreen, [=](float px, float py) { return boxDistance(px, py, x + w * 0.125f, h * 0.5f, w * 0.125f, h); });
+    }
+    for (const float x : {w * 0.25f, w * 0.75f})
+      fillShape(image, {255, 255, 255, 200}, [=](float px, float py) { return boxDistance(px, py, x, h * 0.5f, 1.0f, h); });
+    drawSymbol(image, MatchIcon::Helmet, w * 0.5f, h * 0.5f, h * 0.55f, Rgba{40, 100, 230, 255});
+    drawSymbol(image, MatchIcon::ArrowLeft, w * 0.15f, h * 0.5f, h * 0.6f, kWhite);
+    drawSymbol(image, MatchIcon::ArrowRight, w * 0.85f, h * 0.5f, h * 0.6f, kWhite);
+    return image;
+  });
+}
+
 std::shared_ptr<eng::Texture> badgeTexture() {
   return cached("match_badge", [] {
     PixelImage image = blankImage(32 * kDetail, 32 * kDetail);

@@ -29,6 +29,8 @@ std::shared_ptr<eng::Texture> tipRibbonTexture(TipMood mood);
 std::shared_ptr<eng::Texture> tipBoxTexture();
 std::shared_ptr<eng::Texture> bannerTexture();
 std::shared_ptr<eng::Texture> fingerTexture();
+// The steering hint's phone screen: the runner on the turf between a left and a right arrow.
+std::shared_ptr<eng::Texture> phoneScreenTexture();
 std::shared_ptr<eng::Texture> badgeTexture();
 // A thin gold rule under a table's heading.
 std::shared_ptr<eng::Texture> ruleTexture();

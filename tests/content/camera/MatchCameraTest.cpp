@@ -7,6 +7,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
+#include "game/core/LayerGetter.h"
 #include "tests/content/camera/MatchCameraFixture.h"
 
 namespace testing_camera {
@@ -311,6 +312,26 @@ TEST_F(MatchCamera, TheChaserSlackensToItsFloorAndHoldsStillWhileTheCameraMayNot
   EXPECT_GT(rig().position().x, still.x + 1.0f);
   camera->setState(CameraState::FOLLOW_PLAYER);
   EXPECT_FALSE(follower().enabled());
+}
+
+// The steering hint's phone hangs in front of the lens: drawn with the field it stood among
+// the players; its own lens draws it over the picture instead.
+TEST_F(MatchCamera, OnlyTheHintLensDrawsThePhoneAndItDrawsOverTheView) {
+  const int phone = game::LayerGetter::getLayer(game::MyLayer::PHONE);
+  const int player = game::LayerGetter::getLayer(game::MyLayer::PLAYER);
+  const auto* view = camera->childCamera->getComponent<eng::Camera>();
+  eng::Object* hintObject = camera->childCamera->findDeep(std::string(content::matchcamera::kHintCamera));
+  ASSERT_NE(hintObject, nullptr);
+  const auto* hints = hintObject->getComponent<eng::Camera>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(hints, nullptr);
+  EXPECT_FALSE(view->drawsLayer(phone));
+  EXPECT_TRUE(view->drawsLayer(player));
+  EXPECT_TRUE(hints->drawsLayer(phone));
+  EXPECT_FALSE(hints->drawsLayer(player));
+  EXPECT_EQ(hints->clearMode, eng::ClearMode::DepthOnly);
+  EXPECT_GT(hints->depth, view->depth);
+  EXPECT_FLOAT_EQ(hints->fieldOfView, view->fieldOfView);
 }
 
 // ---------------------------------------------------------------- end of play
