@@ -14,7 +14,6 @@
 #include "game/core/MathHelper.h"
 #include "game/match/MessageDispatcher.h"
 #include "game/core/Telegram.h"
-#include "game/host/GameController.h"
 #include "game/match/Stadium.h"
 #include "game/match/hooks/MatchHooks.h"
 #include "game/players/PlayEndMessages.h"
@@ -88,10 +87,7 @@ void QBRole::enter(Player& owner) {
   MatchHooks::fieldMarkers().showBallHolderFlag(owner);
   owner.setAsBallHolder();
   // With nobody at the controls the camera watches the carrier, as it would the user's player.
-  if (GameController::isAiVsAi && !isTutorial()) {
-    MatchHooks::camera().changeTarget(owner);
-    MatchHooks::camera().setState(CameraState::FOLLOW_PLAYER);
-  }
+  if (!isTutorial()) followCarrierWithoutUser();
   if (isTutorial()) {
     stateMachine.initState(QBRobotState::getInstance());
     return;
