@@ -95,11 +95,12 @@ void UserRunState::update(UserRole& r, float deltaTime) {
 
   if (startMove(r)) return;
   if (autoTackle(r)) return;
+  // A lesson reports no run over a line, so a carrier there is held at the walls' side of the
+  // area like a defender, or he would run on into the stands.
+  const bool held = !p.isOffensive() || UserControls::isInTutorial();
+  if (held && r.isFarAwaryStadiumDefensive(r.transform().position() + p.velocity() * deltaTime)) r.speed() = 0.0f;
   if (UserControls::isInTutorial()) return;
-  if (reportPlayEnd(r)) return;
-
-  if (!p.isOffensive() && r.isFarAwaryStadiumDefensive(r.transform().position() + p.velocity() * deltaTime))
-    r.speed() = 0.0f;
+  reportPlayEnd(r);
 }
 
 void UserRunState::chaseCarrier(UserRole& r, float deltaTime) {

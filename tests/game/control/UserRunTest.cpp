@@ -150,5 +150,20 @@ TEST_F(UserRun, ADefenderIsHeldAtTheEdgeOfHisArea) {
   EXPECT_GT(user->speed, 0.0f);
 }
 
+TEST_F(UserRun, InALessonTheCarrierIsHeldAtTheEdgeToo) {
+  // A lesson reports no run over a line: without the hold he ran on through the wall.
+  struct Lesson : TutorialListener {
+    bool isTutorialRunning() const override { return true; }
+    void handleMessage(const Telegram&) override {}
+  } lesson;
+  stadium->tutorial = &lesson;
+  sides(true);
+  takeControl({25.0f, 0, 0}, {1, 0, 0});
+  frames(600);
+  EXPECT_LT(user->transform().position().x, 26.0f);
+  EXPECT_EQ(user->speed, 0.0f);
+  stadium->tutorial = nullptr;
+}
+
 }  // namespace
 }  // namespace testing_user
