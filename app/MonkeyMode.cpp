@@ -22,6 +22,7 @@
 #include "game/match/Stadium.h"
 #include "game/match/states/StadiumStates.h"
 #include "game/progress/DataFolder.h"
+#include "game/tutorial/Tutorial.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIController.h"
 
@@ -70,7 +71,7 @@ void pressableButtons(const eng::Scene& scene, std::vector<eng::Rect>& onward, s
 }
 
 // A screen is up and reads input: no switch or scene change runs, and it has a button to
-// press or is a match screen (the match reads taps and keys of its own).
+// press, or is a match screen or the lesson (which read taps and keys of their own).
 bool acceptsInput(bool anyButton) {
   if (game::MatchHooks::screens().isChanging() || game::MatchHooks::screens().sceneFadingTo()) return false;
   if (game::Stadium::instance) {
@@ -81,7 +82,10 @@ bool acceptsInput(bool anyButton) {
   const game::UIController* ui = game::UIController::instance;
   if (!ui || ui->isChangingUI || ui->isFadeToNextScene) return false;
   const game::UIBase* screen = ui->currentUI.get();
-  return screen && screen->isShowing() && anyButton;
+  if (!screen || !screen->isShowing()) return false;
+  // The lesson reads taps anywhere off its skip button, keys and the tilt, with no button up.
+  const game::Tutorial* lesson = game::Tutorial::instance;
+  return anyButton || (lesson && screen == lesson && lesson->isTutorialRunning());
 }
 
 struct MonkeyRun {

@@ -115,19 +115,28 @@ TEST_F(SoakSeeds, ABrokenCheckEndsTheRunNamingItsFrameTheSeedAndTheRecording) {
 }
 
 TEST_F(SoakSeeds, TheWholeGameUnderRandomInputNeverCrashesNorSticks) {
-  app::Options o;
-  o.headless = true;
-  o.monkey = true;
-  o.check = true;
-  o.seed = 12;
-  o.frames = 3600;
-  o.framesGiven = true;
-  o.dataDir = (folder_ / "career").string();
-  const ChildOutcome r = run([o] { return app::runHeadlessMonkey(o); });
-  EXPECT_TRUE(r.exitedWith(0)) << r.describe();
-  // It got somewhere: through screens into a match.
-  EXPECT_NE(r.out.find("monkey: seed 12, 3600 frames"), std::string::npos) << r.out;
-  EXPECT_EQ(r.out.find(" 0 matches"), std::string::npos) << r.out;
+  struct Case {
+    std::uint64_t seed;
+    std::uint64_t frames;
+  };
+  // 8000028 spends over ten seconds in the lesson, which takes taps with no button up.
+  for (const Case c : {Case{12, 3600}, Case{8000028, 1800}}) {
+    SCOPED_TRACE(c.seed);
+    app::Options o;
+    o.headless = true;
+    o.monkey = true;
+    o.check = true;
+    o.seed = c.seed;
+    o.frames = c.frames;
+    o.framesGiven = true;
+    o.dataDir = (folder_ / ("career" + std::to_string(c.seed))).string();
+    const ChildOutcome r = run([o] { return app::runHeadlessMonkey(o); });
+    EXPECT_TRUE(r.exitedWith(0)) << r.describe();
+    // It got somewhere: through screens into a match.
+    const std::string head = "monkey: seed " + std::to_string(c.seed) + ", " + std::to_string(c.frames) + " frames";
+    EXPECT_NE(r.out.find(head), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(" 0 matches"), std::string::npos) << r.out;
+  }
 }
 
 }  // namespace
