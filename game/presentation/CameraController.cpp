@@ -213,13 +213,26 @@ void CameraController::stopShake() {
 void CameraController::onLateUpdate(float deltaTime) {
   if (!isRegisteredInstance()) return;
   if (isUpdate) follow(deltaTime);
-  keepLensesOutOfHeads();
+  keepLensesClear();
 }
 
-void CameraController::keepLensesOutOfHeads() {
-  if (eng::Object* lens = childCamera.get(); lens && lens->activeInHierarchy()) keepOutOfHeads(*lens);
+void CameraController::keepLensesClear() {
+  if (eng::Object* lens = childCamera.get(); lens && lens->activeInHierarchy()) {
+    keepOutOfHeads(*lens);
+    keepAboveTurf(*lens);
+  }
   if (eng::Object* end = ojEndCamera.get(); end && end->activeInHierarchy())
-    if (eng::Camera* lens = end->getComponentInChildren<eng::Camera>()) keepOutOfHeads(lens->object());
+    if (eng::Camera* lens = end->getComponentInChildren<eng::Camera>()) {
+      keepOutOfHeads(lens->object());
+      keepAboveTurf(lens->object());
+    }
+}
+
+void CameraController::keepAboveTurf(eng::Object& lens) {
+  eng::Vec3 at = lens.transform().position();
+  if (at.y >= LENS_FLOOR) return;
+  at.y = LENS_FLOOR;
+  lens.transform().setPosition(at);
 }
 
 void CameraController::keepOutOfHeads(eng::Object& lens) {

@@ -63,6 +63,8 @@ class CameraController : public MonoInstance<CameraController>, public CameraHoo
   static constexpr float LOOK_BALL_HEIGHT_FALL = 0.5f;
   static constexpr float LOOK_BALL_BACK = 2.0f;
   static constexpr float LOOK_BALL_FLOOR = 2.0f;
+  // No lens goes lower: one sliding back from a far shot would otherwise dip through the turf.
+  static constexpr float LENS_FLOOR = 0.3f;
   static constexpr float FULL_VIEW_RIG_HEIGHT = 2.0f;
   static constexpr int STEERING_SAMPLES = 8;
   // The shake node's clips.
@@ -170,8 +172,9 @@ class CameraController : public MonoInstance<CameraController>, public CameraHoo
   // No lens comes nearer a player's head than its near plane (the head would be cut open
   // or filmed from inside): the end shots fly canned paths past whoever stands there, and a
   // player can run into the trailing camera. A lens too near is moved straight out.
-  void keepLensesOutOfHeads();
+  void keepLensesClear();
   void keepOutOfHeads(eng::Object& lens);
+  static void keepAboveTurf(eng::Object& lens);
   void enterFullView();
   void stopShake();
   float stateTime() const;

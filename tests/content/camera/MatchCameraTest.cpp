@@ -138,6 +138,23 @@ TEST_F(MatchCamera, TheRigTrailsThePasserCloserThanARunnerAndTurnsAtItsOwnRate) 
 }
 
 // A tackled runner is swung round by his fall; the camera must not swing with him.
+TEST_F(MatchCamera, ALensSlidingBackFromAFarShotNeverDipsThroughTheTurf) {
+  camera->setState(CameraState::FOLLOW_PLAYER);
+  run(0.0f, 0.0f);
+  camera->forceToTargePlayer();
+  harness.step();
+  // Left far ahead of the rig by the shot before; the height comes back faster than the reach.
+  eng::Transform& lens = camera->childCamera.get()->transform();
+  lens.setLocalPosition({0.0f, 2.9f, 37.0f});
+  float lowest = 100.0f;
+  for (int frame = 0; frame < 180; ++frame) {
+    run(0.0f, 0.0f);
+    harness.step();
+    lowest = std::min(lowest, lens.position().y);
+  }
+  EXPECT_GE(lowest, CameraController::LENS_FLOOR - 1e-4f) << lowest;
+}
+
 TEST_F(MatchCamera, AWatchedRunnerStaysInSightWhileHisFacingSpinsRound) {
   camera->setState(CameraState::FOLLOW_PLAYER);
   runner->transform().setPosition({5.0f, 0.0f, 10.0f});
